@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Time.hpp"
+
+namespace zv {
+
+/// Walks the frames of an MP3 file and adds up their time. Throws when the file is no MP3, or is garbled
+/// or cut short: a decoder would play what it could of that and say nothing.
+Seconds mp3Duration(std::string_view bytes);
+
+}  // namespace zv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Time.hpp"
+
+namespace zv {
+
+/// Names one playing of an effect. Ids are never used again, and 0 names none.
+using SoundId = std::uint32_t;
+
+/// A sound file that has been read and checked.
+struct SoundClip {
+    std::string name;
+    std::string bytes;
+    Seconds duration;
+};
+
+/// Where sound goes. This base class is silence.
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+
+    /// The two that start a clip throw if they cannot decode it.
+    virtual void startEffect(SoundId, const SoundClip&, bool /*loop*/) {}
+    virtual void startMusic(const SoundClip&) {}
+    virtual void stopEffect(SoundId) {}
+    virtual void stopAllEffects() {}
+    virtual void pauseEffects(bool /*paused*/) {}
+    virtual void stopMusic() {}
+    virtual void setVolumes(float /*music*/, float /*effects*/) {}
+};
+
+}  // namespace zv

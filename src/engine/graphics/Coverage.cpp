@@ -1,0 +1,80 @@
+#include "engine/graphics/Coverage.hpp"
+
+#include <algorithm>
+
+namespace zv {
+
+Coverage::Coverage(int textureWidth, int textureHeight, Kind kind)
+    : width(textureWidth),
+      height(textureHeight),
+      columns((width + kCell - 1) / kCell),
+      rows((height + kCell - 1) / kCell),
+      cells(static_cast<std::size_t>(columns) * rows, kind) {}
+
+template <class Visit>
+void Coverage::forEachCell(const Rect& area, Visit visit) const {
+    // Beyond its edges a texture repeats its outermost texels.
+    const auto cellAt = [](float texel, int count) {
+        return static_cast<int>(std::clamp(texel / kCell, 0.f, static_cast<float>(count - 1)));
+    };
+    const int firstColumn = cellAt(area.x, columns);
+    const int lastColumn = std::max(firstColumn, cellAt(area.right() - 0.01f, columns));
+    const int firstRow = cellAt(area.y, rows);
+    const int lastRow = std::max(firstRow, cellAt(area.top() - 0.01f, rows));
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) visit(column, row, row * columns + column);
+    }
+}
+
+Rect Coverage::cellArea(int column, int row) const {
+    return Rect::between({column * kCell, row * kCell},
+                         {std::min(width, (column + 1) * kCell), std::min(height, (row + 1) * kCell)});
+}
+
+Coverage::Kind Coverage::of(const Rect& area) const {
+    int kind = 0;
+    forEachCell(area, [&](int, int, int index) { kind |= cells[index]; });
+    return static_cast<Kind>(kind);
+}
+
+Rect Coverage::bounds() const {
+    Rect box;
+    forEachCell(Rect::between({0, 0}, {width, height}), [&](int column, int row, int index) {
+        if (cells[index] != Clear) box = box.united(cellArea(column, row));
+    });
+    return box;
+}
+
+void Coverage::fill(Kind kind) {
+    std::ranges::fill(cells, kind);
+}
+
+void Coverage::measure(const Rgba* pixels, const Rect& area) {
+    forEachCell(area, [&](int column, int row, int index) {
+        const int endX = std::min(width, (column + 1) * kCell);
+        const int endY = std::min(height, (row + 1) * kCell);
+        int any = 0;
+        int all = 255;
+        for (int y = row * kCell; y < endY; ++y) {
+            for (int x = column * kCell; x < endX; ++x) {
+                any |= pixels[y * width + x].a;
+                all &= pixels[y * width + x].a;
+            }
+        }
+        cells[index] = (any != 0 ? Solid : 0) | (all != 255 ? Clear : 0);
+    });
+}
+
+void Coverage::add(const Rect& area, Kind kind) {
+    forEachCell(area, [&](int, int, int index) { cells[index] |= kind; });
+}
+
+void Coverage::cover(const Rect& area) {
+    forEachCell(area, [&](int column, int row, int index) {
+        const Rect cell = cellArea(column, row);
+        const bool whole = area.contains(cell.origin()) && area.contains({cell.right(), cell.top()});
+        cells[index] = whole ? Solid : cells[index] | Solid;
+    });
+}
+
+}  // namespace zv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Colour.hpp"
+#include "engine/core/Geometry.hpp"
+
+namespace zv {
+
+/// A coarse map of where a texture is clear and where it is solid. Software rendering is bound by
+/// pixels, and this is how the renderer knows which ones it need not touch. Areas are in texels.
+class Coverage {
+public:
+    /// Bits, so that the kind of an area is the union of its cells' kinds.
+    enum Kind : std::uint8_t { Clear = 1, Solid = 2, Mixed = Clear | Solid };
+
+    Coverage(int textureWidth, int textureHeight, Kind kind);
+
+    Kind of(const Rect& area) const;
+    /// The box round everything that is not clear.
+    Rect bounds() const;
+
+    void fill(Kind kind);
+    /// Looks at the texture's pixels in `area` afresh.
+    void measure(const Rgba* pixels, const Rect& area);
+    /// Notes that some of `area` may have become `kind`.
+    void add(const Rect& area, Kind kind);
+    /// Notes that all of `area` is solid now.
+    void cover(const Rect& area);
+
+private:
+    static constexpr int kCell = 16;
+
+    template <class Visit>
+    void forEachCell(const Rect& area, Visit visit) const;
+    Rect cellArea(int column, int row) const;
+
+    int width, height, columns, rows;
+    std::vector<std::uint8_t> cells;
+};
+
+}  // namespace zv

@@ -1,0 +1,124 @@
+#include "engine/graphics/Culling.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+
+#include "engine/graphics/Texture.hpp"
+
+namespace zv {
+namespace {
+
+constexpr int kCell = 32;
+/// Below this many pixels a quad costs less to draw than to cut up.
+constexpr float kSmallArea = 96 * 96;
+
+/// Walks the quads from the top down over a grid of the target, noting the cells that are hidden by then.
+class Culler {
+public:
+    Culler(int width, int height)
+        : target(Rect::between({0, 0}, {width, height})),
+          columns((width + kCell - 1) / kCell),
+          hidden(static_cast<std::size_t>(columns) * ((height + kCell - 1) / kCell), false) {}
+
+    void add(const Quad& quad) {
+        if (quad.isUpright() && quad.reach.width * quad.reach.height > kSmallArea) {
+            cutUp(quad);
+        } else if (!isHidden(quad.reach)) {
+            pieces.push_back({&quad, quad.reach, false});
+        }
+    }
+
+    std::vector<Piece> pieces;
+
+private:
+    enum class Fill { None, Blended, Solid };
+
+    struct Cells {
+        int firstColumn, endColumn, firstRow, endRow;
+    };
+
+    static Cells cellsOf(const Rect& area) {
+        const auto first = [](float pixel) { return static_cast<int>(pixel / kCell); };
+        const auto end = [](float pixel) { return static_cast<int>(std::ceil(pixel / kCell)); };
+        return {first(area.x), end(area.right()), first(area.y), end(area.top())};
+    }
+
+    static Rect span(int firstColumn, int endColumn, int row) {
+        return Rect::between({firstColumn * kCell, row * kCell}, {endColumn * kCell, (row + 1) * kCell});
+    }
+
+    bool isHidden(const Rect& area) const {
+        const Cells cells = cellsOf(area);
+        for (int row = cells.firstRow; row < cells.endRow; ++row) {
+            for (int column = cells.firstColumn; column < cells.endColumn; ++column) {
+                if (!hidden[row * columns + column]) return false;
+            }
+        }
+        return true;
+    }
+
+    Fill claimCell(const Quad& quad, int column, int row) {
+        if (hidden[row * columns + column]) return Fill::None;
+        const Rect cell = span(column, column + 1, row).overlap(target);
+        const Rect part = cell.overlap(quad.reach);
+        const Point from = quad.texelAt(part.origin());
+        const Point to = quad.texelAt(part.origin() + part.size());
+        // Filtering reaches half a texel further.
+        const auto kind =
+            quad.paint.texture->coverage().of(Rect::between(glm::min(from, to) - 0.5f, glm::max(from, to) + 0.5f));
+
+        if (kind == Coverage::Clear && quad.clearChangesNothing()) return Fill::None;
+        if (kind != Coverage::Solid || !quad.solidHides()) return Fill::Blended;
+        if (part.width > cell.width - 0.25f && part.height > cell.height - 0.25f) hidden[row * columns + column] = true;
+        return Fill::Solid;
+    }
+
+    void cutUp(const Quad& quad) {
+        const std::size_t firstPiece = pieces.size();
+        const Cells cells = cellsOf(quad.reach);
+        for (int row = cells.firstRow; row < cells.endRow; ++row) {
+            int runStart = cells.firstColumn;
+            Fill run = Fill::None;
+            for (int column = cells.firstColumn; column <= cells.endColumn; ++column) {
+                const Fill fill = column < cells.endColumn ? claimCell(quad, column, row) : Fill::None;
+                if (fill == run) continue;
+                if (run != Fill::None) {
+                    append({&quad, span(runStart, column, row).overlap(quad.reach), run == Fill::Solid}, firstPiece);
+                }
+                runStart = column;
+                run = fill;
+            }
+        }
+        std::stable_partition(pieces.begin() + static_cast<std::ptrdiff_t>(firstPiece), pieces.end(),
+                              [](const Piece& piece) { return piece.solid; });
+    }
+
+    /// Adds a run of cells, joining it to the same run of the row below.
+    void append(const Piece& run, std::size_t firstPiece) {
+        for (std::size_t index = firstPiece; index < pieces.size(); ++index) {
+            Piece& below = pieces[index];
+            if (below.solid == run.solid && below.area.x == run.area.x && below.area.width == run.area.width &&
+                std::abs(below.area.top() - run.area.y) < 0.01f) {
+                below.area.height = run.area.top() - below.area.y;
+                return;
+            }
+        }
+        pieces.push_back(run);
+    }
+
+    Rect target;
+    int columns;
+    std::vector<char> hidden;
+};
+
+}  // namespace
+
+std::vector<Piece> visiblePieces(const std::vector<Quad>& quads, int targetWidth, int targetHeight) {
+    Culler culler(targetWidth, targetHeight);
+    for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) culler.add(*quad);
+    std::ranges::reverse(culler.pieces);
+    return std::move(culler.pieces);
+}
+
+}  // namespace zv

@@ -1,0 +1,76 @@
+#include "engine/graphics/FontCache.hpp"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Log.hpp"
+#include "engine/storage/FileService.hpp"
+
+namespace zv {
+
+struct FontCache::Font {
+    explicit Font(std::string fileBytes)
+        : bytes(std::move(fileBytes)),
+          face(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, 16), TTF_CloseFont) {
+        if (!face) throw std::runtime_error(std::string("not a usable font: ") + TTF_GetError());
+        // A cut-off file may still open, with its outlines gone.
+        int left = 0;
+        int right = 0;
+        TTF_GlyphMetrics(face.get(), 'e', &left, &right, nullptr, nullptr, nullptr);
+        if (left == right) throw std::runtime_error("the font has no letters");
+    }
+
+    /// The face reads from these for as long as it is open.
+    std::string bytes;
+    std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> face;
+};
+
+FontCache::FontCache() {
+    if (TTF_Init() != 0) logError("no text can be shown: {}", TTF_GetError());
+}
+
+FontCache::~FontCache() {
+    fonts.clear();
+    TTF_Quit();
+}
+
+Image FontCache::render(const std::string& text, const TextStyle& style, float zoom) {
+    auto& font = fonts[style.font];
+    if (!font)
+        font = files().load(style.font, [](std::string bytes) { return std::make_unique<Font>(std::move(bytes)); });
+    if (!font || text.empty()) return {};
+
+    TTF_Font* face = font->face.get();
+    TTF_SetFontSize(face, static_cast<int>(std::lround(style.size * zoom)));
+    TTF_SetFontStyle(face, style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    TTF_SetFontWrappedAlign(face, style.alignment == Alignment::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                                  : style.alignment == Alignment::Centre ? TTF_WRAPPED_ALIGN_CENTER
+                                                                         : TTF_WRAPPED_ALIGN_RIGHT);
+    try {
+        return Image::adopt(TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), {255, 255, 255, 255},
+                                                           static_cast<Uint32>(style.wrapWidth * zoom)));
+    } catch (const std::exception& error) {
+        logError("{}: cannot set \"{}\": {}", style.font, text, error.what());
+        return {};
+    }
+}
+
+std::string FontCache::systemFont(const std::string& family) {
+    using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+    const Pattern wanted(FcPatternCreate(), FcPatternDestroy);
+    FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+
+    FcResult result{};
+    FcChar8* file = nullptr;
+    const Pattern match(FcFontMatch(config.get(), wanted.get(), &result), FcPatternDestroy);
+    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return family;
+    return reinterpret_cast<const char*>(file);
+}
+
+}  // namespace zv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/graphics/Image.hpp"
+
+namespace zv {
+
+enum class Alignment { Left, Centre, Right };
+
+struct TextStyle {
+    /// A font file.
+    std::string font;
+    float size = 0;
+    /// 0 breaks lines only where the text does.
+    float wrapWidth = 0;
+    Alignment alignment = Alignment::Left;
+    bool bold = false;
+};
+
+/// Sets text in font files, keeping each font open.
+class FontCache {
+public:
+    FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+    ~FontCache();
+
+    /// White lettering at `zoom` times the style's size. It has no pixels if the text is empty or the font bad.
+    Image render(const std::string& text, const TextStyle& style, float zoom);
+
+    /// The file of the installed font that best matches a family name.
+    static std::string systemFont(const std::string& family);
+
+private:
+    struct Font;
+    std::map<std::string, std::unique_ptr<Font>> fonts;
+};
+
+FontCache& fontCache();
+
+}  // namespace zv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Colour.hpp"
+
+struct SDL_Surface;
+
+namespace zv {
+
+/// Pixels in main memory: straight alpha, top row first.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgba> pixels;
+
+    Image() = default;
+    Image(int columns, int rows, Rgba colour = {});
+
+    /// From the bytes of a PNG or JPEG file; throws when they are neither, or damaged.
+    static Image decode(const std::string& bytes);
+    /// Takes over what an SDL call returned; throws SDL's error when that is null.
+    static Image adopt(SDL_Surface* surface);
+
+    Rgba& at(int x, int row) { return pixels[static_cast<std::size_t>(row) * width + x]; }
+    Rgba at(int x, int row) const { return pixels[static_cast<std::size_t>(row) * width + x]; }
+
+    /// Writes a PNG with alpha, atomically. A failure is logged and gives false.
+    [[nodiscard]] bool save(const std::string& path) const;
+};
+
+}  // namespace zv

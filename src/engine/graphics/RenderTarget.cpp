@@ -1,0 +1,70 @@
+#include "engine/graphics/RenderTarget.hpp"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+namespace zv {
+namespace {
+
+Rgba straightened(Rgba pixel) {
+    if (pixel.a == 0 || pixel.a == 255) return pixel;
+    const auto restored = [&](int channel) {
+        return static_cast<std::uint8_t>(std::min(255, (channel * 255 + pixel.a / 2) / pixel.a));
+    };
+    return {restored(pixel.r), restored(pixel.g), restored(pixel.b), pixel.a};
+}
+
+}  // namespace
+
+std::shared_ptr<RenderTarget> RenderTarget::window(int width, int height) {
+    return std::make_shared<RenderTarget>(std::max(1, width), std::max(1, height), nullptr);
+}
+
+std::shared_ptr<RenderTarget> RenderTarget::offscreen(int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    return std::make_shared<RenderTarget>(width, height, Texture::blank(width, height));
+}
+
+RenderTarget::RenderTarget(int width, int height, std::shared_ptr<Texture> storage)
+    : columns(width), rows(height), colour(std::move(storage)) {
+    if (!colour) return;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour->name(), 0);
+}
+
+RenderTarget::~RenderTarget() {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &stencil);
+}
+
+void RenderTarget::bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, columns, rows);
+}
+
+void RenderTarget::prepareStencil() {
+    if (colour && stencil == 0) {
+        glGenRenderbuffers(1, &stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, columns, rows);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    }
+    // Depth shares its storage with the stencil, and clearing both is quicker than sparing one.
+    glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+Image RenderTarget::read() const {
+    Image image(columns, rows);
+    bind();
+    glReadPixels(0, 0, columns, rows, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    for (int row = 0; row < rows / 2; ++row) {
+        std::swap_ranges(&image.at(0, row), &image.at(0, row) + columns, &image.at(0, rows - 1 - row));
+    }
+    for (Rgba& pixel : image.pixels) pixel = colour ? straightened(pixel) : Rgba{pixel.r, pixel.g, pixel.b, 255};
+    return image;
+}
+
+}  // namespace zv

@@ -1,0 +1,226 @@
+#include "engine/graphics/Renderer.hpp"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <array>
+#include <glm/common.hpp>
+
+#include "engine/graphics/Culling.hpp"
+#include "engine/graphics/Program.hpp"
+#include "engine/graphics/RenderTarget.hpp"
+
+namespace zv {
+namespace {
+
+constexpr Rgba kUntinted{255, 255, 255, 255};
+
+constexpr const char* kPlain = "void main() { gl_FragColor = texture2D(u_texture, v_texCoord); }";
+constexpr const char* kTinted = "void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_tint; }";
+constexpr const char* kStraightAlpha = R"(
+    void main() {
+        vec4 texel = texture2D(u_texture, v_texCoord);
+        gl_FragColor = vec4(texel.rgb * texel.a, texel.a) * v_tint;
+    })";
+constexpr const char* kAlphaTest = R"(
+    uniform float u_threshold;
+    void main() {
+        if (texture2D(u_texture, v_texCoord).a <= u_threshold) discard;
+        gl_FragColor = vec4(0.0);
+    })";
+
+GLenum toGl(BlendFactor factor) {
+    constexpr std::array<GLenum, 9> kFactors{GL_ZERO,      GL_ONE,
+                                             GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
+                                             GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                             GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA,
+                                             GL_DST_COLOR};
+    return kFactors[static_cast<std::size_t>(factor)];
+}
+
+void setEnabled(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+}
+
+void useProgramFor(const Quad& quad) {
+    const Paint& paint = quad.paint;
+    if (quad.stencil.role != StencilUse::Draw) {
+        const Program& program = *programCache().get("alpha test", kAlphaTest);
+        program.use();
+        program.setUniform("u_threshold", quad.stencil.alphaThreshold);
+    } else if (paint.shading) {
+        paint.shading->program->use();
+        paint.shading->setUniforms(*paint.shading->program);
+    } else if (!paint.texture->isPremultiplied()) {
+        programCache().get("straight alpha", kStraightAlpha)->use();
+    } else if (paint.tint == kUntinted) {
+        programCache().get("plain", kPlain)->use();
+    } else {
+        programCache().get("tinted", kTinted)->use();
+    }
+}
+
+void applyStencil(const StencilUse& stencil) {
+    const bool drawing = stencil.role == StencilUse::Draw;
+    setEnabled(GL_STENCIL_TEST, stencil != StencilUse{});
+    glColorMask(drawing, drawing, drawing, drawing);
+    glStencilFunc(GL_EQUAL, stencil.depth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, drawing ? GL_KEEP : stencil.role == StencilUse::Open ? GL_INCR : GL_DECR);
+}
+
+bool shareBatch(const Piece& first, const Piece& second) {
+    const Paint& a = first.quad->paint;
+    const Paint& b = second.quad->paint;
+    return first.solid == second.solid && first.quad->stencil == second.quad->stencil && a.texture == b.texture &&
+           a.blend == b.blend && a.shading == b.shading && (a.tint == kUntinted) == (b.tint == kUntinted);
+}
+
+/// Keeps a canvas's own coverage true without reading its pixels back.
+void noteDrawn(Coverage& coverage, const Piece& piece) {
+    const Blend pair = piece.quad->paint.blend;
+    if (piece.quad->stencil.role != StencilUse::Draw) return;
+    if (piece.solid) {
+        coverage.cover(piece.area);
+    } else if (pair == blend::kNormal || pair == blend::kAdd) {
+        coverage.add(piece.area, Coverage::Solid);
+    } else {
+        coverage.add(piece.area, pair.source == BlendFactor::Zero ? Coverage::Clear : Coverage::Mixed);
+    }
+}
+
+/// The pixels in which a stencil quad can open anything.
+Rect stencilReach(const Quad& quad) {
+    if (!quad.isUpright()) return quad.reach;
+    const Rect texels = quad.paint.texture->coverage().bounds();
+    const auto pixelAt = [&](Point texel) {
+        return transformed(quad.place, (texel - quad.texelLow) / (quad.texelHigh - quad.texelLow));
+    };
+    const Point from = pixelAt(texels.origin() - 1.f);
+    const Point to = pixelAt(texels.origin() + texels.size() + 1.f);
+    return Rect::between(glm::min(from, to), glm::max(from, to)).overlap(quad.reach);
+}
+
+}  // namespace
+
+Renderer::Renderer() = default;
+
+void Renderer::drawInto(const std::shared_ptr<RenderTarget>& newTarget) {
+    if (newTarget == target) return;
+    flush();
+    target = newTarget;
+    limit = target->bounds();
+}
+
+void Renderer::clear(Rgba colour) {
+    queue.clear();
+    target->bind();
+    glClearColor(colour.r / 255.f, colour.g / 255.f, colour.b / 255.f, colour.a / 255.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (const auto& texture = target->texture()) {
+        texture->coverage().fill(colour.a == 255    ? Coverage::Solid
+                                 : colour == Rgba{} ? Coverage::Clear
+                                                    : Coverage::Mixed);
+    }
+}
+
+void Renderer::draw(const Transform& transform, const Rect& box, const Rect& texels, Paint paint) {
+    // A canvas cannot be drawn into itself.
+    if (!paint.texture || paint.texture == target->texture() || texels.width == 0 || texels.height == 0) return;
+    const Transform place = transform * placement(box.origin(), 0, box.size());
+    const Rect reach = transformed(place, Rect{0, 0, 1, 1}).overlap(limit);
+    if (!reach.hasArea()) return;
+
+    Quad quad{place, {texels.x, texels.top()}, {texels.right(), texels.y}, std::move(paint), stencil, reach};
+    const bool faded = quad.paint.tint == Rgba{} && stencil.role == StencilUse::Draw && quad.clearChangesNothing();
+    if (!faded) queue.push_back(std::move(quad));
+}
+
+void Renderer::fill(const Transform& transform, const Rect& box, Rgba colour) {
+    if (!white) white = Texture::fromImage(Image(1, 1, kUntinted));
+    draw(transform, box, {0, 0, 1, 1}, {white, colour});
+}
+
+void Renderer::drawClipped(float alphaThreshold, const std::function<void()>& drawStencil,
+                           const std::function<void()>& drawContent) {
+    const StencilUse outerStencil = stencil;
+    const Rect outerLimit = limit;
+
+    const std::size_t stencilStart = queue.size();
+    stencil = {StencilUse::Open, outerStencil.depth, alphaThreshold};
+    drawStencil();
+    const std::size_t contentStart = queue.size();
+
+    limit = {};
+    for (std::size_t index = stencilStart; index < contentStart; ++index)
+        limit = limit.united(stencilReach(queue[index]));
+    stencil = {StencilUse::Draw, outerStencil.depth + 1, 0};
+    drawContent();
+
+    if (queue.size() == contentStart) {
+        queue.resize(stencilStart);
+    } else {
+        for (std::size_t index = stencilStart; index < contentStart; ++index) {
+            queue.push_back(queue[index]);
+            queue.back().stencil = {StencilUse::Close, outerStencil.depth + 1, alphaThreshold};
+        }
+    }
+    stencil = outerStencil;
+    limit = outerLimit;
+}
+
+void Renderer::flush() {
+    if (queue.empty()) return;
+    target->bind();
+    if (std::ranges::any_of(queue, [](const Quad& quad) { return quad.stencil != StencilUse{}; })) {
+        target->prepareStencil();
+    }
+    const std::vector<Piece> pieces = visiblePieces(queue, target->width(), target->height());
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        addVertices(pieces[index]);
+        if (index + 1 == pieces.size() || !shareBatch(pieces[index], pieces[index + 1])) drawBatch(pieces[index]);
+        if (target->texture()) noteDrawn(target->texture()->coverage(), pieces[index]);
+    }
+    applyStencil({});
+    queue.clear();
+}
+
+void Renderer::finishWith(const Texture& texture) {
+    if (std::ranges::any_of(queue, [&](const Quad& quad) { return quad.paint.texture.get() == &texture; })) flush();
+}
+
+Image Renderer::read(const RenderTarget& source) {
+    flush();
+    return source.read();
+}
+
+void Renderer::addVertices(const Piece& piece) {
+    const Quad& quad = *piece.quad;
+    const Size textureSize(quad.paint.texture->width(), quad.paint.texture->height());
+    const Size targetSize = target->bounds().size();
+    for (const Point& corner : {Point(0, 0), Point(1, 0), Point(0, 1), Point(0, 1), Point(1, 0), Point(1, 1)}) {
+        const bool upright = quad.isUpright();
+        const Point pixel =
+            upright ? piece.area.origin() + piece.area.size() * corner : transformed(quad.place, corner);
+        const Point texel = upright ? quad.texelAt(pixel) : glm::mix(quad.texelLow, quad.texelHigh, corner);
+        vertices.push_back({pixel / targetSize * 2.f - 1.f, texel / textureSize, quad.paint.tint});
+    }
+}
+
+void Renderer::drawBatch(const Piece& first) {
+    const Paint& paint = first.quad->paint;
+    useProgramFor(*first.quad);
+    applyStencil(first.quad->stencil);
+    setEnabled(GL_BLEND, !first.solid);
+    glBlendFunc(toGl(paint.blend.source), toGl(paint.blend.destination));
+    glBindTexture(GL_TEXTURE_2D, paint.texture->name());
+
+    glVertexAttribPointer(Program::Position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);
+    glVertexAttribPointer(Program::TexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].texCoord);
+    glVertexAttribPointer(Program::Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices[0].tint);
+    for (const auto attribute : {Program::Position, Program::TexCoord, Program::Tint})
+        glEnableVertexAttribArray(attribute);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    vertices.clear();
+}
+
+}  // namespace zv

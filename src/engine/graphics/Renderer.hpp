@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/graphics/Image.hpp"
+#include "engine/graphics/Quad.hpp"
+
+namespace zv {
+
+class RenderTarget;
+struct Piece;
+
+/// Queues quads for one target at a time, and draws what can be seen of them in batches. The queue is
+/// executed whenever its result is needed, so callers may think of drawing as immediate.
+class Renderer {
+public:
+    Renderer();
+
+    void drawInto(const std::shared_ptr<RenderTarget>& newTarget);
+    /// `colour` is premultiplied.
+    void clear(Rgba colour);
+    /// Draws the area `texels` of the paint's texture over `box`, the area's first row at the top. A
+    /// negative width or height of the area mirrors it.
+    void draw(const Transform& transform, const Rect& box, const Rect& texels, Paint paint);
+    void fill(const Transform& transform, const Rect& box, Rgba colour);
+    /// Lets `drawContent` show only where what `drawStencil` draws has more alpha than the threshold.
+    void drawClipped(float alphaThreshold, const std::function<void()>& drawStencil,
+                     const std::function<void()>& drawContent);
+
+    /// Executes the queue.
+    void flush();
+    /// Executes the queue if it depends on a texture that is about to change.
+    void finishWith(const Texture& texture);
+    Image read(const RenderTarget& source);
+
+private:
+    struct Vertex {
+        Point position, texCoord;
+        Rgba tint;
+    };
+
+    void addVertices(const Piece& piece);
+    void drawBatch(const Piece& first);
+
+    std::shared_ptr<RenderTarget> target;
+    std::shared_ptr<Texture> white;
+    std::vector<Quad> queue;
+    std::vector<Vertex> vertices;
+    StencilUse stencil;
+    /// The pixels that the open clips leave.
+    Rect limit;
+};
+
+Renderer& renderer();
+
+}  // namespace zv

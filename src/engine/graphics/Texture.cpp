@@ -1,0 +1,89 @@
+#include "engine/graphics/Texture.hpp"
+
+#include <GLES2/gl2.h>
+
+#include "engine/graphics/Renderer.hpp"
+
+namespace zv {
+namespace {
+
+struct Layout {
+    GLenum channels;
+    GLenum type;
+    std::size_t bytes;
+};
+
+Layout layoutOf(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::RGB888: return {GL_RGB, GL_UNSIGNED_BYTE, 3};
+        case PixelFormat::RGB565: return {GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 2};
+        case PixelFormat::RGBA4444: return {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, 2};
+        case PixelFormat::RGB5A1: return {GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1, 2};
+        case PixelFormat::A8: return {GL_ALPHA, GL_UNSIGNED_BYTE, 1};
+        case PixelFormat::I8: return {GL_LUMINANCE, GL_UNSIGNED_BYTE, 1};
+        case PixelFormat::AI88: return {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, 2};
+        default: return {GL_RGBA, GL_UNSIGNED_BYTE, 4};
+    }
+}
+
+}  // namespace
+
+Texture::~Texture() {
+    glDeleteTextures(1, &glName);
+}
+
+std::shared_ptr<Texture> Texture::fromImage(Image image) {
+    for (Rgba& pixel : image.pixels) {
+        if (pixel.a != 255) pixel = pixel.a == 0 ? Rgba{} : premultiplied({pixel.r, pixel.g, pixel.b}, pixel.a);
+    }
+    auto texture = std::make_shared<Texture>();
+    texture->premultipliedAlpha = true;
+    const bool made = texture->initWithData(image.pixels.data(), PixelFormat::RGBA8888, image.width, image.height,
+                                            {image.width, image.height});
+    return made ? texture : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::blank(int width, int height) {
+    auto texture = std::make_shared<Texture>();
+    texture->premultipliedAlpha = true;
+    texture->initWithData(nullptr, PixelFormat::RGBA8888, width, height, {width, height});
+    return texture;
+}
+
+bool Texture::initWithData(void* pixels, PixelFormat pixelFormat, int pixelWidth, int pixelHeight, Size contentSize) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (pixelWidth <= 0 || pixelHeight <= 0 || pixelWidth > largest || pixelHeight > largest) return false;
+    storedFormat = pixelFormat;
+    columns = pixelWidth;
+    rows = pixelHeight;
+    content = contentSize;
+    cover = Coverage(columns, rows, Coverage::Mixed);
+
+    const Layout layout = layoutOf(storedFormat);
+    if (glName == 0) glGenTextures(1, &glName);
+    glBindTexture(GL_TEXTURE_2D, glName);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout.channels), columns, rows, 0, layout.channels, layout.type,
+                 nullptr);
+    if (pixels) uploadRows(pixels, 0, rows);
+    return true;
+}
+
+void Texture::uploadRows(const void* pixels, int first, int count) {
+    renderer().finishWith(*this);
+    const Layout layout = layoutOf(storedFormat);
+    glBindTexture(GL_TEXTURE_2D, glName);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, columns, count, layout.channels, layout.type,
+                    static_cast<const char*>(pixels) + layout.bytes * columns * first);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (storedFormat == PixelFormat::RGBA8888) {
+        cover.measure(static_cast<const Rgba*>(pixels), Rect::between({0, first}, {columns, first + count}));
+    }
+}
+
+}  // namespace zv

@@ -1,0 +1,72 @@
+#include "engine/storage/FileService.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/core/Log.hpp"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+
+std::string directoryPath(const std::string& directory) {
+    return fs::current_path() / directory / "";
+}
+
+bool writeToDisk(const std::string& path, std::string_view bytes) {
+    const File file(std::fopen(path.c_str(), "wb"));
+    return file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
+           std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0;
+}
+
+}  // namespace
+
+FileService::FileService(const std::string& assetDirectory, const std::string& writableDirectory)
+    : assets(directoryPath(assetDirectory)), writable(directoryPath(writableDirectory)) {
+    std::error_code error;
+    fs::create_directories(writable, error);
+    if (error) logError("{}: {}", writable, error.message());
+}
+
+std::string FileService::pathOf(const std::string& name) const {
+    return name.starts_with('/') ? name : assets + name;
+}
+
+bool FileService::exists(const std::string& name) const {
+    std::error_code error;
+    return fs::is_regular_file(pathOf(name), error);
+}
+
+std::string FileService::read(const std::string& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) throw std::runtime_error(error.message());
+    if (size == 0) throw std::runtime_error("the file is empty");
+
+    std::string bytes(size, '\0');
+    const File file(std::fopen(path.c_str(), "rb"));
+    if (!file || std::fread(bytes.data(), 1, size, file.get()) != size) throw std::runtime_error(std::strerror(errno));
+    return bytes;
+}
+
+bool FileService::writeAtomically(const std::string& path, std::string_view bytes) {
+    const std::string draft = path + ".new";
+    if (writeToDisk(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    logError("{}: cannot be saved: {}", path, std::strerror(errno));
+    unlink(draft.c_str());
+    return false;
+}
+
+void FileService::reportOnce(const std::string& name, const std::string& reason) {
+    if (reported.insert(name).second) logError("{}: {}", name, reason);
+}
+
+}  // namespace zv

@@ -1,0 +1,184 @@
+#include "engine/graphics/Culling.hpp"
+#include "engine/scene/ButtonStrip.hpp"
+#include "engine/scene/ProgressBar.hpp"
+#include "engine/scene/StencilClip.hpp"
+#include "support/Stage.hpp"
+
+namespace zv {
+namespace {
+
+using GraphicsTest = StageTest;
+
+TEST_F(GraphicsTest, BlendPairsApplyToAllFourChannels) {
+    struct Case {
+        Blend pair;
+        Rgba source, result;
+    };
+    constexpr Rgba kGround{200, 100, 40, 255};
+    constexpr Rgba kHalfWhite{255, 255, 255, 128};
+    constexpr Rgba kHalfGround{200, 100, 40, 127};
+    const std::vector<Case> cases{{blend::kNormal, {0, 0, 255, 128}, {100, 50, 148, 255}},
+                                  {blend::kAdd, {0, 100, 0, 255}, {200, 200, 40, 255}},
+                                  {blend::kCopy, kHalfWhite, kHalfWhite},
+                                  {blend::kCopy, {}, {}},
+                                  {blend::kMultiply, kHalfWhite, kHalfGround},
+                                  {blend::kMultiply, {}, {}},
+                                  {blend::kCutOut, kOpaqueWhite, {}},
+                                  {blend::kCutOut, {}, kGround},
+                                  {blend::kEraseShape, {9, 9, 9, 128}, kHalfGround},
+                                  {blend::kEraseBox, {}, {}},
+                                  {blend::kKeepShape, kRed, kGround},
+                                  {blend::kKeepShape, {}, {}}};
+    // Large pictures take another way through the renderer than small ones.
+    for (const float side : {20.f, 200.f}) {
+        for (const Case& test : cases) {
+            OffscreenCanvas canvas({256, 256});
+            canvas.clear(kGround);
+            const auto source = block(test.source, {0, 0, side, side});
+            source->setBlend(test.pair);
+            canvas.paint(*source);
+            EXPECT_THAT(canvasPixel(canvas, 10, 10), IsColour(test.result)) << &test - cases.data();
+            EXPECT_EQ(canvasPixel(canvas, 220, 220), kGround);
+        }
+    }
+}
+
+TEST_F(GraphicsTest, ACanvasIsUprightAsANodeAndAFileButNotAsATexture) {
+    OffscreenCanvas* canvas = layer->add(std::make_shared<OffscreenCanvas>(windowSize()));
+    canvas->setPosition(windowCentre());
+    Node* squeezedParent = addNode();
+    squeezedParent->setScale(0.1f);
+    canvas->paint(*squeezedParent->add(block(kRed, {0, 700, 100, 68})));
+    canvas->paint(*block({0, 200, 0, 60}, {500, 0, 100, 68}));
+    const auto hidden = block(kBlue, {0, 0, 1024, 768});
+    hidden->setVisible(false);
+    canvas->paint(*hidden);
+
+    const Image direct = game.shot();
+    EXPECT_EQ(pixelAt(direct, {50, 730}), kRed);
+    EXPECT_EQ(canvas->toImage().at(50, 10), kRed);
+
+    ASSERT_TRUE(canvas->save("round trip.png"));
+    canvas->setVisible(false);
+    Picture* reloaded = createBackground(layer, files().writablePath() + "round trip.png");
+    EXPECT_EQ(windowPixel({50, 730}), kRed);
+    EXPECT_THAT(windowPixel({550, 30}), IsColour(pixelAt(direct, {550, 30}), 1)) << "soft edges survive";
+
+    reloaded->setTexture(canvas->texture());
+    EXPECT_EQ(windowPixel({50, 30}), kRed);
+}
+
+TEST_F(GraphicsTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
+    OffscreenCanvas canvas({8, 8});
+    canvas.clear(kRed);
+    ASSERT_TRUE(canvas.save("card.png"));
+    blockSaving("card.png");
+    canvas.clear(kBlue);
+    EXPECT_FALSE(canvas.save("card.png"));
+    EXPECT_EQ(savedPicture("card.png").at(0, 0), kRed);
+    expectError("card.png");
+}
+
+TEST_F(GraphicsTest, StencilClipsNestAndWorkInCanvases) {
+    Image shape(200, 200, kGreen);
+    std::fill_n(shape.pixels.begin(), 200 * 50, Rgba{0, 255, 0, 100});
+    const auto stencil = showing(shape, {200, 200});
+    StencilClip* outer = layer->add(std::make_shared<StencilClip>(stencil, 0.5f));
+    outer->add(stencil);
+    outer->add(block(kRed, {0, 0, 200, 768}));
+    outer->add(std::make_shared<StencilClip>(block(kRed, {250, 0, 200, 200}), 0.5f))
+        ->add(block(kBlue, {0, 0, 1024, 768}));
+    layer->add(std::make_shared<StencilClip>(block(kRed, {600, 0, 50, 50}), 0.5f))
+        ->add(block(kOpaqueWhite, {0, 0, 1024, 768}));
+
+    OffscreenCanvas canvas(windowSize());
+    canvas.clear(kOpaqueBlack);
+    canvas.paint(*layer);
+    for (const Image& image : {game.shot(), canvas.toImage()}) {
+        EXPECT_EQ(pixelAt(image, {150, 150}), kRed);
+        EXPECT_EQ(pixelAt(image, {220, 150}), kGreen) << "the stencil is a child too";
+        EXPECT_EQ(pixelAt(image, {280, 150}), kBlue);
+        EXPECT_EQ(pixelAt(image, {620, 20}), kOpaqueWhite);
+        for (const Point& outside : {Point(50, 150), Point(150, 280), Point(350, 150)})
+            EXPECT_EQ(pixelAt(image, outside), kOpaqueBlack);
+    }
+}
+
+TEST_F(GraphicsTest, WhatIsErasedFromACanvasShowsWhatItCovered) {
+    layer->add(block(kGreen, {0, 0, 1024, 768}));
+    OffscreenCanvas* cover = layer->add(std::make_shared<OffscreenCanvas>(windowSize()));
+    cover->setPosition(windowCentre());
+    cover->paint(*block(kRed, {0, 0, 1024, 768}));
+    EXPECT_EQ(windowPixel({300, 300}), kRed);
+
+    const auto eraser = block(kOpaqueWhite, {295, 295, 10, 10});
+    eraser->setBlend(blend::kEraseShape);
+    cover->paint(*eraser);
+    EXPECT_EQ(windowPixel({300, 300}), kGreen);
+    EXPECT_EQ(windowPixel({320, 300}), kRed);
+}
+
+TEST_F(GraphicsTest, ClearAndCoveredAreasAreNotDrawn) {
+    const auto filling = [](Image image) {
+        return Quad{placement({0, 0}, 0, {512, 512}),       {0, 512}, {512, 0},
+                    {Texture::fromImage(std::move(image))}, {},       {0, 0, 512, 512}};
+    };
+    const std::vector<Quad> quads{filling(Image(512, 512, kRed)), filling(Image(512, 512, kBlue)),
+                                  filling(Image(512, 512))};
+    const std::vector<Piece> pieces = visiblePieces(quads, 512, 512);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0].quad, &quads[1]);
+    EXPECT_TRUE(pieces[0].solid);
+}
+
+TEST_F(GraphicsTest, OpacityReachesAStripsButtonsButNotAPicturesChildren) {
+    Picture* parent = layer->add(block(kRed, {0, 0, 100, 100}));
+    parent->add(block(kBlue, {0, 0, 50, 50}));
+    parent->setOpacity(0);
+    const std::string white = writePicture("white.png", Image(50, 50, kOpaqueWhite));
+    createButton(layer, white, white, nullptr, 300, 300)->parent()->setOpacity(128);
+    EXPECT_EQ(windowPixel({25, 25}), kBlue);
+    EXPECT_THAT(windowPixel({300, 300}), IsColour({128, 128, 128, 255}));
+}
+
+TEST_F(GraphicsTest, OrderIsByZThenByArrivalAndAChangedZArrivesLast) {
+    Picture* red = layer->add(block(kRed, {0, 0, 50, 50}), 1);
+    Picture* blue = layer->add(block(kBlue, {0, 0, 50, 50}), 2);
+    layer->add(block(kGreen, {0, 0, 50, 50}), 2);
+    EXPECT_EQ(windowPixel({25, 25}), kGreen);
+    red->setZ(2);
+    EXPECT_EQ(windowPixel({25, 25}), kRed);
+    blue->run(CCZorderGlobal::create(1));
+    game.frame();
+    EXPECT_EQ(windowPixel({25, 25}), kBlue);
+}
+
+TEST_F(GraphicsTest, ANewFileResizesAPictureAndANewTextureDoesNot) {
+    Picture picture(writePicture("small.png", Image(10, 20, kRed)));
+    picture.setTexture(Texture::fromImage(Image(50, 50, kBlue)));
+    EXPECT_EQ(picture.size(), Size(10, 20));
+    picture.setImage(writePicture("large.png", Image(30, 40, kRed)));
+    EXPECT_EQ(picture.size(), Size(30, 40));
+}
+
+TEST_F(GraphicsTest, AProgressBarFillsFromTheLeft) {
+    ProgressBar* bar = layer->add(std::make_shared<ProgressBar>(Texture::fromImage(Image(200, 20, kRed))));
+    bar->setPosition({100, 10});
+    bar->run(progressTo(100, 2s));
+    game.wait(0.5s);
+    EXPECT_EQ(windowPixel({45, 10}), kRed);
+    EXPECT_EQ(windowPixel({55, 10}), kOpaqueBlack);
+}
+
+TEST_F(GraphicsTest, CaptionsWrapAndTakeTheirColour) {
+    const Caption line("Here comes the bride", {"arial.ttf", 30});
+    const Caption wrapped("Here comes the bride", {"arial.ttf", 30, 180});
+    EXPECT_EQ(wrapped.size().x, 180);
+    EXPECT_NEAR(wrapped.size().y, 2 * line.size().y, 3);
+
+    createLabelSystem(layer, "Bride", "Liberation Sans", 300, 300, 80, {255, 0, 0}, 7);
+    EXPECT_THAT(game.shot().pixels, testing::Contains(kRed));
+}
+
+}  // namespace
+}  // namespace zv

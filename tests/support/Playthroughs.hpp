@@ -1,0 +1,22 @@
+#pragma once
+
+#include "driver/Driver.hpp"
+
+// Each plays one level by touches alone, from the moment its story screen has opened it until the level
+// selection runs again, and checks what a player would see and hear on the way.
+
+namespace zv {
+
+void playPhoneChat(Driver& game);
+void playProposal(Driver& game);
+void playRingWorkshop(Driver& game);
+void playInvitation(Driver& game);
+void playHall(Driver& game);
+void playCake(Driver& game);
+void playBouquet(Driver& game);
+void playShoes(Driver& game);
+void playBackSpa(Driver& game);
+void playLegSpa(Driver& game);
+void playFaceSpa(Driver& game);
+
+}  // namespace zv
