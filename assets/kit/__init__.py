@@ -1,0 +1,1 @@
+"""What every recipe draws with: the palette, SVG shapes, clip art, panels and buttons, and the couple."""
