@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/LevelTable.hpp"
+
+namespace zv {
+
+/// The first screen of each of the game's levels.
+LevelTable allLevels();
+
+}  // namespace zv

@@ -1,0 +1,126 @@
+#include <numbers>
+
+#include "support/Stage.hpp"
+#include "toolkit/CCSpriteFloodFill.hpp"
+#include "toolkit/SpriteWithHue.hpp"
+
+namespace zv {
+namespace {
+
+using PixelsTest = StageTest;
+
+TEST_F(PixelsTest, AMutableTextureReadsWritesAndUploadsInEachFormat) {
+    struct Case {
+        PixelFormat format;
+        Rgba written, read, shownOverGreen;
+    };
+    for (const Case& test :
+         {Case{PixelFormat::RGBA8888, {255, 0, 0, 51}, {255, 0, 0, 51}, {51, 204, 0, 255}},
+          Case{PixelFormat::RGB565, {255, 255, 255, 0}, {248, 252, 248, 255}, kOpaqueWhite},
+          Case{PixelFormat::RGBA4444, {0x12, 0x34, 0x56, 0xF8}, {0x11, 0x33, 0x55, 0xFF}, {0x11, 0x33, 0x55, 255}},
+          Case{PixelFormat::RGB5A1, {255, 0, 255, 1}, {248, 0, 248, 255}, {255, 0, 255, 255}},
+          Case{PixelFormat::A8, {1, 2, 3, 51}, {255, 255, 255, 51}, {0, 204, 0, 255}}}) {
+        std::vector<Rgba> buffer(3 * 3);
+        const auto texture = std::make_shared<CCTexture2DMutable>();
+        ASSERT_TRUE(texture->initWithData(buffer.data(), test.format, 3, 3, {3, 3}));
+        EXPECT_FALSE(texture->setPixelAt({3, 0}, test.written));
+        EXPECT_TRUE(texture->setPixelAt({2.9f, 1}, test.written));
+        EXPECT_EQ(texture->pixelAt({2, 1}), test.read);
+        EXPECT_EQ(texture->pixelAt({-0.5f, 1}), Rgba{});
+        texture->apply();
+
+        for (const std::shared_ptr<Texture>& shown :
+             {std::shared_ptr<Texture>(texture), texture->copy(), texture->copyMutable(false)}) {
+            OffscreenCanvas canvas({3, 3});
+            Picture picture(shown);
+            picture.setAnchor({0, 0});
+            canvas.clear(kGreen);
+            canvas.paint(picture);
+            EXPECT_THAT(canvasPixel(canvas, 2, 1), IsColour(test.shownOverGreen)) << static_cast<int>(test.format);
+        }
+    }
+}
+
+TEST_F(PixelsTest, FillAndCopyStayInsideTheContent) {
+    std::vector<Rgba> first(4 * 2), second(4 * 2);
+    CCTexture2DMutable source, target;
+    source.initWithData(first.data(), PixelFormat::RGBA8888, 4, 2, {2.5f, 2});
+    target.initWithData(second.data(), PixelFormat::RGBA8888, 4, 2, {4, 2});
+    source.fill(kRed);
+    target.copy(source, {2, 1});
+    const Rgba none;
+    EXPECT_THAT(first, testing::ElementsAre(kRed, kRed, kRed, none, kRed, kRed, kRed, none));
+    EXPECT_THAT(second, testing::ElementsAre(none, none, none, none, none, none, kRed, kRed));
+}
+
+TEST_F(PixelsTest, TheHueShaderTurnsColoursAndAppliesOpacity) {
+    SpriteWithHue* picture = layer->add(SpriteWithHue::createWithTexture(Texture::fromImage(Image(200, 200, kRed))));
+    EXPECT_THAT(windowPixel({50, 50}), IsColour(kRed));
+    picture->setHue(2 * std::numbers::pi_v<float> / 3);
+    EXPECT_THAT(windowPixel({50, 50}), IsColour(kGreen));
+    layer->add(block(kBlue, {0, 0, 100, 100}), -1);
+    picture->setOpacity(128);
+    EXPECT_THAT(windowPixel({50, 50}), IsColour({0, 128, 127, 255}));
+}
+
+class PainterTest : public StageTest {
+protected:
+    PainterTest() {
+        layer->add(block(kOpaqueBlack, {0, 0, 1024, 768}));
+        paper = writePicture("paper.png", Image(400, 300, kOpaqueWhite));
+        // Blue in its lower half and clear above.
+        Image half(400, 300);
+        std::fill(half.pixels.begin() + 400 * 150, half.pixels.end(), kBlue);
+        pattern = writePicture("pattern.png", half);
+        painter = layer->add(makeLayer<CCSpriteFloodFill>());
+        painter->createTexture(Picture(paper), paper);
+    }
+
+    void paintColumn() { game.drag({100, 40}, {100, 260}); }
+
+    std::string paper, pattern;
+    CCSpriteFloodFill* painter;
+};
+
+TEST_F(PainterTest, ColourAndPatternBlendAndReplaceEachOther) {
+    struct Step {
+        bool isPattern;
+        Colour tint;
+        Rgba lower, upper;
+    };
+    for (const Step& step :
+         {Step{true, {}, kBlue, kOpaqueBlack}, Step{false, {255, 0, 0}, {127, 0, 127, 255}, kRed},
+          Step{true, {}, {127, 0, 127, 255}, kRed}, Step{false, {0, 255, 0}, {63, 127, 63, 255}, kGreen}}) {
+        painter->Change_Texture(step.isPattern ? pattern : paper, step.tint, step.isPattern);
+        paintColumn();
+        EXPECT_THAT(windowPixel({105, 100}), IsColour(step.lower));
+        EXPECT_THAT(windowPixel({105, 200}), IsColour(step.upper));
+        EXPECT_EQ(windowPixel({250, 100}), kOpaqueBlack) << "transparent white does not show";
+    }
+}
+
+TEST_F(PainterTest, OnlyAMoveWhileEnabledPaintsAndSounds) {
+    game.tap({100, 100});
+    painter->paintingEnabled = false;
+    paintColumn();
+    EXPECT_EQ(windowPixel({105, 105}), kOpaqueBlack);
+    EXPECT_EQ(game.count("Nail paint.mp3"), 0);
+
+    painter->paintingEnabled = true;
+    game.drag({0, 100}, {300, 100}, 5);
+    EXPECT_EQ(game.count("Nail paint.mp3"), 2) << "once every 0.55 s";
+}
+
+TEST_F(PainterTest, AnOversizedOutlineOrBrushIsCut) {
+    painter->createTexture(*block(kRed, {0, 0, 1500, 900}), paper);
+    EXPECT_EQ(painter->canvas->size(), Size(1100, 770));
+    painter->setBrushSize(9);
+    game.drag({-200, -200}, {1400, 1000}, 200);
+
+    painter->setBrushSize(1);
+    game.drag({1080, 760}, {1110, 780});
+    EXPECT_EQ(painter->canvas->pixelAt({1099, 769}), kOpaqueWhite);
+}
+
+}  // namespace
+}  // namespace zv
