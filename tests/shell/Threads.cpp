@@ -1,0 +1,63 @@
+// Built on its own, so that the thread sanitizer's build needs none of the levels.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include "engine/Engine.hpp"
+#include "engine/graphics/OffscreenContext.hpp"
+#include "engine/storage/SettingsStore.hpp"
+#include "shell/GameApplication.hpp"
+#include "shell/LevelScreen.hpp"
+#include "shell/host/AndroidJNI.hpp"
+#include "shell/host/demoClass.hpp"
+
+namespace zv {
+namespace {
+
+void callEveryEntryPoint(int round) {
+    using namespace AndroidJNI;
+    const std::string text = std::string(round % 90, 'x') + ".png";
+    getMorePath(text);
+    isMoreAppShowFromService(round % 2 == 0);
+    isshowFullAdAtLevelScreenFromService(round % 3 == 0);
+    PauseView();
+    ResumeView();
+    FullAdClosedCallback(true);
+    getMoreAppImgPath({text}, {text});
+    getMoreAppBtnImgPath({text}, {});
+    getMoreAppExtras({round, round});
+    getReward(round);
+    videoFailCallback();
+    InternetFalseCallback();
+    InternetTrueCallback();
+    ScaleMyView("4");
+}
+
+TEST(Threads, TheHostMayCallFromItsOwnThreadWhileFramesRun) {
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    const std::string data = testing::TempDir() + "zorvanelle-threads-" + std::to_string(getpid());
+    GameApplication application({});
+    const OffscreenContext context(64, 64, application.graphicsAttributes());
+    Engine engine({64, 64, ZORVANELLE_ASSET_DIR, data, std::make_unique<SoundOutput>(), seededRandomSource(1)});
+
+    std::atomic<int> rounds = 0;
+    std::jthread host([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) callEveryEntryPoint(rounds++);
+    });
+    engine.launch(application);
+    for (int frame = 0; frame < 600 || rounds < 1000; ++frame) {
+        if (frame == 300) display().replaceScreen(LevelScreen::createScene());
+        if (frame % 50 == 0) demoClass::showVideoAd(frame < 200 ? "WatchAd9" : "WatchAd10");
+        display().advance(kFrameTime);
+    }
+    for (const int seen = rounds; rounds < seen + 2;) std::this_thread::yield();
+    host = {};
+    EXPECT_TRUE(demoClass::isItemUnlock("WatchAd10"));
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace
+}  // namespace zv
