@@ -1,0 +1,206 @@
+#include <fmt/core.h>
+
+#include "engine/input/InputDispatcher.hpp"
+#include "engine/scene/Picture.hpp"
+#include "support/Playing.hpp"
+#include "support/Playthroughs.hpp"
+
+namespace zv {
+namespace {
+
+constexpr Point kEmptyDesk = squeezed({500, 40});
+constexpr Point kNewStickerPlace = squeezed({592, 383});
+constexpr const char* kEditPanel = "ZoomInOut_Panel.png";
+
+class InvitationTest : public GameTest {
+protected:
+    void tapAndWait(const std::string& file, Seconds time = 3.1s) {
+        tapPicture(game, file);
+        game.wait(time);
+    }
+    void chooseDesign() { tapAndWait("Invitation_SideButton_1.png"); }
+    void chooseText() { tapAndWait("Invitation_SideButton_2.png"); }
+    void openTray() { tapAndWait("Invitation_SideButton_3.png"); }
+
+    Picture* addSticker(int number) {
+        tapAndWait(fmt::format("Invitation_Thumb_2_{}.png", number));
+        return static_cast<Picture*>(game.findAll(fmt::format("Invitation_Used_2_{}.png", number)).back().node);
+    }
+    Picture* startWithSticker() {
+        game.level(4);
+        openTray();
+        return addSticker(3);
+    }
+    void holdTool(int number, Seconds time = 0s) {
+        game.down(centreOf(game, fmt::format("ZoomInOut_{}.png", number)));
+        game.wait(time);
+        game.up();
+    }
+
+    std::vector<int> thumbnailsShown() const {
+        std::vector<int> numbers;
+        for (int number = 1; number <= 30; ++number) {
+            if (game.shows(fmt::format("Invitation_Thumb_2_{}.png", number))) numbers.push_back(number);
+        }
+        return numbers;
+    }
+};
+
+using testing::ElementsAre;
+
+TEST_F(InvitationTest, PlaysToTheEnd) {
+    enterLevel(game, 4);
+    playInvitation(game);
+}
+
+TEST_F(InvitationTest, DesignsCycleWithARestAndMoveTheTextToTheirClearSide) {
+    game.level(4);
+    EXPECT_FALSE(game.shows("Invitation_Text_1.png"));
+    chooseText();
+
+    const struct {
+        int design;
+        float textX;
+        int bursts;
+    } taps[] = {{2, 641, 1}, {3, 391, 1}, {4, 641, 1}, {5, 391, 1}, {5, 391, 0}, {2, 641, 1}};
+    for (const auto& [design, textX, bursts] : taps) {
+        const int before = game.count("sound ToolCompletion.mp3");
+        chooseDesign();
+        EXPECT_TRUE(game.shows(fmt::format("Invitation_Used_1_{}.png", design))) << design;
+        EXPECT_NEAR(centreOf(game, "Invitation_Text_2.png").x, squeezed({textX, 377}).x, 1) << design;
+        EXPECT_EQ(game.count("sound ToolCompletion.mp3") - before, bursts) << design;
+    }
+    for (const int text : {3, 4, 5, 5, 2}) {
+        chooseText();
+        EXPECT_TRUE(game.shows(fmt::format("Invitation_Text_{}.png", text))) << text;
+    }
+}
+
+TEST_F(InvitationTest, ButtonsWaitForThePromptButHomeDoesNot) {
+    game.level(4);
+    tapAndWait("Invitation_SideButton_1.png", 2.8s);
+    tapPicture(game, "Invitation_SideButton_1.png");
+    EXPECT_TRUE(game.shows("Invitation_Used_1_2.png"));
+    leaveByHome(game);
+}
+
+TEST_F(InvitationTest, CompletesOnceOnTheTouchAfterTheLastChoice) {
+    startWithSticker();
+    chooseText();
+    chooseDesign();
+    EXPECT_EQ(game.count("sound Wow Card"), 0);
+
+    for (int tap = 0; tap < 2; ++tap) {
+        game.tap(kEmptyDesk);
+        game.wait(2.2s);
+        EXPECT_EQ(game.count("sound Wow Card"), 1);
+        EXPECT_EQ(game.count("sound PhaseCompleted.mp3"), 1);
+    }
+}
+
+TEST_F(InvitationTest, NoVoiceStartsOnTheWayOut) {
+    game.level(4);
+    leaveByHome(game);
+    EXPECT_EQ(game.count("sound lets make a invitation card.mp3"), 0);
+}
+
+TEST_F(InvitationTest, TrayPagesToBothEndsAndOffersEverySticker) {
+    game.level(4);
+    openTray();
+    tapAndWait("Invitation_Back.png", 0.5s);
+    for (int number = 1; number <= 30; ++number) {
+        EXPECT_EQ(addSticker(number)->position(), Point(592, 383));
+        if (number % 4 == 0) tapAndWait("Invitation_Next.png", 0.5s);
+    }
+    tapAndWait("Invitation_Next.png", 0.5s);
+    EXPECT_THAT(thumbnailsShown(), ElementsAre(29, 30));
+    tapAndWait("Invitation_Back.png", 0.5s);
+    EXPECT_THAT(thumbnailsShown(), ElementsAre(25, 26, 27, 28));
+}
+
+TEST_F(InvitationTest, AFrameTappedWhileItFoldsDoesNotComeBack) {
+    game.level(4);
+    openTray();
+    tapPicture(game, "Invitation_Next.png");
+    tapAndWait("Invitation_Thumb_2_1.png");
+    EXPECT_THAT(thumbnailsShown(), ElementsAre(5, 6, 7, 8));
+}
+
+TEST_F(InvitationTest, AStickerStaysOnTheCardAndTheLastOneHandledIsPickedFirst) {
+    Picture* lower = startWithSticker();
+    Picture* upper = addSticker(1);
+    game.down(kNewStickerPlace);
+    game.move(squeezed({300, 200}));
+    game.move(kEmptyDesk);
+    game.up();
+    EXPECT_LT(distance(upper->position(), {300, 200}), 1);
+
+    game.drag(kNewStickerPlace, squeezed({310, 210}));
+    game.drag(squeezed({305, 205}), squeezed({700, 500}));
+    EXPECT_LT(distance(lower->position(), {700, 500}), 1);
+    EXPECT_LT(distance(upper->position(), {300, 200}), 1);
+}
+
+TEST_F(InvitationTest, ToolsTurnAndZoomOnlyWhileHeld) {
+    Picture* sticker = startWithSticker();
+    holdTool(2, 0.25s);
+    game.wait(1s);
+    EXPECT_NEAR(sticker->rotation(), 90, 13);
+    holdTool(1, 0.5s);
+    EXPECT_NEAR(sticker->rotation(), -90, 13);
+    holdTool(4, 1.2s);
+    EXPECT_FLOAT_EQ(sticker->scale().x, 2);
+    holdTool(5, 0.5s);
+    EXPECT_NEAR(sticker->scale().x, 1.25, 0.06);
+    holdTool(3);
+    EXPECT_TRUE(sticker->isMirroredX());
+}
+
+TEST_F(InvitationTest, ALockedStickerCanOnlyBeSelectedAndUnlocked) {
+    Picture* sticker = startWithSticker();
+    holdTool(8);
+    addSticker(1);
+    holdTool(6);
+
+    game.drag(kNewStickerPlace, squeezed({300, 200}));
+    game.wait(0.4s);
+    for (const int tool : {1, 3, 4, 6}) holdTool(tool, 0.2s);
+    ASSERT_TRUE(game.shows("Invitation_Used_2_3.png"));
+    EXPECT_EQ(sticker->position(), Point(592, 383));
+    EXPECT_TRUE(sticker->rotation() == 0 && sticker->scale().x == 1 && !sticker->isMirroredX());
+
+    holdTool(7);
+    holdTool(6);
+    EXPECT_FALSE(game.shows("Invitation_Used_2_3.png"));
+}
+
+TEST_F(InvitationTest, TheEditPanelComesBackOnlyForASelectedSticker) {
+    const auto panelShowsAfterATap = [&] {
+        game.tap(kEmptyDesk);
+        game.wait(0.4s);
+        return game.shows(kEditPanel);
+    };
+    startWithSticker();
+    chooseDesign();
+    EXPECT_FALSE(game.shows(kEditPanel));
+    EXPECT_THAT(thumbnailsShown(), testing::IsEmpty());
+    EXPECT_TRUE(panelShowsAfterATap());
+    holdTool(6);
+    EXPECT_FALSE(panelShowsAfterATap());
+}
+
+TEST_F(InvitationTest, DeletingWithASecondFingerEndsTheDrag) {
+    startWithSticker();
+    input().setMultiTouch(true);
+    game.down(kNewStickerPlace);
+    game.down(centreOf(game, "ZoomInOut_6.png"), 1);
+    game.move(squeezed({400, 300}));
+    EXPECT_FALSE(game.shows("Invitation_Used_2_3.png"));
+
+    game.down(centreOf(game, "Invitation_Thumb_2_1.png"), 2);
+    game.move(squeezed({300, 200}));
+    EXPECT_LT(distance(centreOf(game, "Invitation_Used_2_1.png"), kNewStickerPlace), 1);
+}
+
+}  // namespace
+}  // namespace zv
