@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Picture.hpp"
+
+/// How the bouquet's hub and popups answer the player.
+namespace zv::bouquet {
+
+/// The tint of the item that is chosen in a panel.
+inline constexpr Colour kChosenTint{100, 100, 100};
+
+/// The tap sound and a bounce.
+void press(Node* button);
+/// A random word of praise, which keeps `busyNode` busy for 2 s. Nothing if it is busy already.
+void praiseUnlessBusy(Node* busyNode);
+/// Adds a button with an icon at its centre.
+Picture* createIconButton(Node* parent, const std::string& file, const std::string& icon, Point position, int z = 0);
+
+}  // namespace zv::bouquet
