@@ -1,0 +1,137 @@
+#include "levels/back_leg_spa/BackSpaView.hpp"
+
+#include <utility>
+
+#include "levels/common/LevelCompleteSignal.hpp"
+#include "levels/common/PraiseVoice.hpp"
+
+namespace zv {
+namespace {
+
+constexpr int kCanvasZ = 1;
+constexpr int kShoeLevel = 8;
+constexpr Point kToolEntrance{1600, 245};
+
+constexpr int kMaskRubbedPerMove = 2;
+constexpr int kMaskGoneAt = 4;
+
+constexpr const char* kPraise[] = {"Aha, good.mp3", "feeling good.mp3", "beautiful.mp3"};
+
+Effect glideTo(Point place) {
+    return backInOut(moveTo(place, 0.5s));
+}
+
+}  // namespace
+
+bool BackSpaView::init() {
+    ScenePrologue{"Zorvanelle : BackSpaView"}.run();
+    if (!std::exchange(Back_Spa_Start_Vocal, true)) scheduleOnce(&BackSpaView::Start_Vocal, 0.5s);
+    buildStep(kCanvasZ);
+    buildButtons();
+    presentTool();
+    listenForKeys();
+    listenForTouches();
+    input().setEnabled(true);
+    squeeze();
+    return true;
+}
+
+void BackSpaView::buildButtons() {
+    levelExit.build(*this, Point(60, 700) - inset(0.9f), kButtonZ, {.stopsEffects = true});
+    chainButtons.addNext(*this, {"setting_next.png", Point(940, 70000) + inset(0.9f), kButtonZ});
+    chainButtons.addPrevious(*this, {.file = "setting_prev.png",
+                                     .position = Point(840, 70000) + inset(0.9f),
+                                     .z = kButtonZ,
+                                     .opens = kShoeLevel,
+                                     .transition = 0.5s});
+}
+
+void BackSpaView::presentTool() {
+    if (step.tool.fliesIn) {
+        stepTool->setPosition(kToolEntrance);
+        stepTool->run(chain(waitFor(1s), glideTo(stepTool->toolHome()), waitFor(1s), hintAgain()));
+    } else {
+        run(chain(waitFor(2s), hintAgain()));
+    }
+}
+
+void BackSpaView::Start_Vocal() {
+    lastVoice.say("she is very tired, she need a back spa in  pleasant way.mp3");
+}
+
+void BackSpaView::Appreciation() {
+    PraiseVoice(kPraise).play();
+}
+
+bool BackSpaView::onTouchesBegan(const Touch& touch, const Event& event) {
+    if (levelDone && isHit(levelExit.homeButton)) CurrentActivity = 1;
+    return StepScene::onTouchesBegan(touch, event);
+}
+
+bool BackSpaView::pickUp() {
+    if (!takeIdleTool()) return false;
+    // The hand sparkles only while it is on the mask.
+    if (step.kind == SpaStep::Kind::RubOff) stepTool->setSpraying(false);
+    rubSound.say(step.rubSound, true);
+    return true;
+}
+
+void BackSpaView::drag(Point from) {
+    stepTool->setPosition(touchPoint);
+    if (step.kind == SpaStep::Kind::RubOff) {
+        rubMask();
+    } else if (eraseStroke(from)) {
+        completeStep();
+    }
+}
+
+void BackSpaView::release() {
+    stepTool->setSpraying(false);
+    stepTool->run(chain(glideTo(stepTool->toolHome()), toolAtRest(), waitFor(0.2s), hintAgain()));
+}
+
+void BackSpaView::completeStep() {
+    if (step.runningWater) {
+        sound().stopAllEffects();
+        sound().play("Wow, cool water.mp3");
+    } else {
+        Appreciation();
+    }
+    DisableTouch();
+    addParticle(this, windowCentre());
+    finishStep();
+    const Point nextToolsHome = backSpaSteps()[CurrentActivity - 1].tool.home;
+    stepTool->run(chain(glideTo(nextToolsHome), waitFor(3s), toolAtRest(), stepChange()));
+}
+
+void BackSpaView::rubMask() {
+    const bool rubs = !levelDone && isHit(coatPicture);
+    stepTool->setSpraying(rubs);
+    if (!rubs) return;
+    coatPicture->setOpacity(coatPicture->opacity() - kMaskRubbedPerMove);
+    if (coatPicture->opacity() <= kMaskGoneAt) completeLevel();
+}
+
+void BackSpaView::completeLevel() {
+    levelDone = true;
+    isDragging = false;
+    rubSound.stop();
+    stepTool->setSpraying(false);
+    lastVoice.say("she feels good, thank you for your help.mp3");
+    LevelCompleteSignal::pulseHome(levelExit.homeButton, 0.9f, 0.5s);
+    Appreciation();
+    addParticle(this, windowCentre());
+    stepTool->run(chain(glideTo(stepTool->toolHome()), call([this] { celebrate(); }), waitFor(3s)));
+}
+
+void BackSpaView::celebrate() {
+    showButtons(true);
+    addLevelBurst();
+    hideHint();
+}
+
+Effect BackSpaView::toolAtRest() {
+    return call([this] { stepTool->showAtRest(); });
+}
+
+}  // namespace zv
