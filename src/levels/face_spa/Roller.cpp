@@ -1,0 +1,69 @@
+#include "levels/face_spa/Roller.hpp"
+
+namespace zv::face {
+namespace {
+
+constexpr int kBurstZ = 33301;
+constexpr int kFadePerMove = 3;
+constexpr Point kGrip{0, 40};
+constexpr Point kProbeOffset{50, 90};
+
+}  // namespace
+
+Roller::Roller(Salon& toolSalon)
+    : Tool(toolSalon, ToolTag::Roller, "quimbrell_use_roller.png", {259, 668}),
+      toolBurst(AddParticle(salon.layer, kToolBurst.particles, kParked, true, false, kBurstZ)) {}
+
+void Roller::prompt() {
+    if (!salon.isDone(tag)) say("Remove the dark circles.mp3", 1.73s);
+}
+
+void Roller::move() {
+    face.shutEyes();
+    carry();
+    for (const Face::DarkCircle& circle : {face.leftCircle, face.rightCircle}) {
+        if (circle.eyeDirt->opacity() != OpacityState::kGone) circle.eyeDirtRing->setVisible(true);
+    }
+    isBelowWindow() ? letGo() : follow();
+    roll(face.rightCircle);
+    if (roll(face.leftCircle)) hideRings();
+}
+
+void Roller::stow() {
+    Tool::stow();
+    salon.toolProbe->setPosition(kParked);
+}
+
+void Roller::follow() {
+    salon.toolProbe->setScale(1);
+    salon.toolProbe->setPosition(salon.touchPoint + kProbeOffset);
+    inHand->setPosition(salon.touchPoint + kGrip);
+}
+
+bool Roller::roll(const Face::DarkCircle& circle) {
+    if (!salon.toolProbe->boundingBox().intersects(circle.eyeDust->boundingBox())) return false;
+    circle.eyeDirtRing->setVisible(false);
+    salon.sounds.rub("dark circle remove machine.mp3", salon.sounds.toolSoundId);
+    if (!rubOff(circle.eyeDirt, kFadePerMove)) return false;
+    finish(circle);
+    return true;
+}
+
+void Roller::finish(const Face::DarkCircle& circle) {
+    if (++circlesDone == 2) {
+        salon.setDone(tag);
+        salon.sounds.praise({"wonderful.mp3"});
+    }
+    salon.sounds.endRub(salon.sounds.toolSoundId);
+    toolBurst->setPosition(circle.eyeDirt->position());
+    toolBurst->restart();
+    sound().play(kToolBurst.chime);
+    putBack();
+}
+
+void Roller::hideRings() {
+    face.leftCircle.eyeDirtRing->setVisible(false);
+    face.rightCircle.eyeDirtRing->setVisible(false);
+}
+
+}  // namespace zv::face

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <set>
+
+#include "levels/face_spa/Face.hpp"
+#include "levels/face_spa/SpaSounds.hpp"
+#include "levels/face_spa/ToolPanel.hpp"
+#include "levels/face_spa/WaterDrops.hpp"
+
+namespace zv::face {
+
+class Tool;
+
+/// Everything that the tools work on and share.
+class Salon {
+public:
+    /// `exitButtons` are hidden while a tool is carried. `finger` is the screen's latest touch.
+    Salon(Node* screenLayer, const Point& finger, std::vector<Node*> exitButtons, ToolPanel::Handlers handlers);
+
+    /// Chooses a tool, or none. A tool that loses its turn goes back to the panel, where it can be chosen again.
+    void select(Tool* tool);
+    Tool* selected() const { return selectedTool; }
+
+    bool isDone(ToolTag tag) const { return toolDone.contains(tag); }
+    void setDone(ToolTag tag, bool done = true);
+
+    void showExits(bool visible);
+    /// Ends the turn of the tool in hand with a burst on the face.
+    void tool_finish_prtcl();
+
+    /// Runs a shower's check on every frame, until it is stopped.
+    void startWashCheck(MaskColour colour, std::function<void()> check);
+    void stopWashCheck(MaskColour colour);
+    void stopWashChecks();
+
+    Node* const layer;
+    const Point& touchPoint;
+    /// Where the next brush stroke starts.
+    Point tipPoint;
+
+    Face face;
+    WaterDrops drops;
+    ToolPanel panel;
+    SpaSounds sounds;
+
+    /// Invisible: the working end of a brush or the roller, and that of a towel.
+    Picture* const toolProbe;
+    Picture* const towelProbe;
+    ParticleEmitter* const showerSpray;
+
+private:
+    std::vector<Node*> exits;
+    Tool* selectedTool = nullptr;
+    std::set<ToolTag> toolDone;
+};
+
+}  // namespace zv::face
