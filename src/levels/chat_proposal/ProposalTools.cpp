@@ -1,0 +1,74 @@
+#include "levels/chat_proposal/ProposalTools.hpp"
+
+#include "toolkit/Toolkit.hpp"
+
+namespace zv {
+namespace {
+
+constexpr std::array<float, 5> kSlotHeights{611, 505, 410, 300, 199};
+constexpr Point kOffstage{1500, 0};
+constexpr Seconds kFlightHome = 0.5s;
+constexpr int kPanelZ = 3;
+constexpr int kInHandZ = 25;
+
+Point panelPos() {
+    return Point(76, 414) - inset(1.1f);
+}
+Point toolSlot(ProposalTools::Tool tool) {
+    return Point(67, kSlotHeights[tool]) - inset(1.1f);
+}
+Effect reappear() {
+    return chain(waitFor(kFlightHome), fadeTo(OpacityState::kLive, 0s));
+}
+
+}  // namespace
+
+void ProposalTools::build(Node* layer) {
+    toolPanel = createSprite(layer, "Common_Panel_propose.png", panelPos() + kOffstage, kPanelZ);
+    for (const Tool tool : kAll) {
+        panelTools[tool] =
+            createSprite(layer, getFormatedString("P10_PTool%d.png", tool + 1), toolSlot(tool) + kOffstage, kPanelZ);
+        dragTools[tool] = createSprite(layer, getFormatedString("P10_MoveTool%d.png", tool + 1), kParked, kInHandZ);
+        dragTools[tool]->setAnchor({1, tool == Cake ? 1 : 0});
+    }
+    cakeBite = createSprite(dragTools[Cake], "P10_MoveTool2_0.png", dragTools[Cake]->size() / 2.f, 1);
+}
+
+void ProposalTools::enter() {
+    toolPanel->run(moveTo(panelPos(), 0.2s));
+    for (const Tool tool : kAll) {
+        panelTools[tool]->run(
+            chain(waitFor(0.5s + 0.2s * static_cast<int>(tool)), bounceOut(moveTo(toolSlot(tool), 0.3s))));
+    }
+}
+
+void ProposalTools::take(Tool tool, Point point) {
+    if (tool == Cake) {
+        panelTools[Cake]->setImage("P10_PTool2_0.png");
+    } else {
+        panelTools[tool]->setOpacity(OpacityState::kGone);
+    }
+    dragTools[tool]->setPosition(point);
+}
+
+void ProposalTools::putBack(Tool tool) {
+    panelTools[tool]->run(reappear());
+    if (tool == Cake) panelTools[Cake]->run(chain(waitFor(kFlightHome), CCImageChange::create("P10_PTool2.png")));
+    cakeBite->run(reappear());
+
+    Picture* twin = dragTools[tool];
+    twin->stopEffects();
+    twin->setRotation(0);
+    twin->run(chain(moveTo(toolSlot(tool), kFlightHome), place(kParked), scaleTo(1.0f, 0s)));
+}
+
+void ProposalTools::eatCake() {
+    cakeBite->run(chain(waitFor(0.2s), fadeTo(OpacityState::kGone, 1.3s)));
+}
+
+void ProposalTools::showRingBox(int number) {
+    panelTools[RingBox]->setImage(getFormatedString("P10_PTool4_%d.png", number));
+    dragTools[RingBox]->setImage(getFormatedString("P10_MoveTool4_%d.png", number));
+}
+
+}  // namespace zv

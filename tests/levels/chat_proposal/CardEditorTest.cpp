@@ -1,0 +1,212 @@
+#include "ProposalSteps.hpp"
+#include "engine/scene/OffscreenCanvas.hpp"
+#include "engine/storage/FileService.hpp"
+
+namespace zv::proposal {
+namespace {
+
+constexpr const char* kCardFile = "MarryMeCardIMG.png";
+constexpr const char* kSticker = "p2_Dimond__sticker_01 (1).png";
+constexpr const char* kBack = "Common_DoublePanel_left.png";
+constexpr const char* kNext = "Common_DoublePanel_right.png";
+constexpr Point kCardCentre{613, 485};
+constexpr Rgba kPlain{0, 248, 177, 255};
+constexpr Rgba kPink{255, 89, 163, 255};
+constexpr Rgba kOrange{255, 179, 64, 255};
+
+class CardEditorTest : public GameTest {
+protected:
+    void SetUp() override {
+        game.level(2);
+        game.wait(2.5s);
+        give(game, kNote);
+        tapInEditor(game, "Paint_BrushPanel_2.png");
+    }
+
+    Rgba shownAt(Point point) { return pixelAt(game.shot(), squeezed(point)); }
+
+    /// Adds a sticker and puts it in the middle of the card.
+    Node* addSticker() {
+        tapTab(game, kStickerTab);
+        tapInEditor(game, kSticker);
+        Node* sticker = game.findAll(kSticker).back().node;
+        sticker->setPosition(kCardCentre);
+        return sticker;
+    }
+
+    int canvasCount() {
+        int count = 0;
+        game.layer<Node>()->forEachInDrawingOrder(
+            [&](Node& node) { count += dynamic_cast<OffscreenCanvas*>(&node) != nullptr; });
+        return count;
+    }
+};
+
+TEST_F(CardEditorTest, TheSavedCardIsTheChildsUprightAndCutToItsOutline) {
+    paint(game, {{470, 500}, {500, 500}, {300, 500}});
+    tapInEditor(game, "Paint_BrushPanel_5.png");
+    paint(game, {{700, 400}, {700, 200}});
+    addSticker()->setPosition({850, 480});
+    finishCard(game);
+
+    const Image card = savedPicture(kCardFile);
+    ASSERT_EQ(Size(card.width, card.height), Size(1024, 768));
+    const auto savedAt = [&](Point point) { return pixelAt(card, point - kCardCentre + Point(377, 613)); };
+    EXPECT_THAT(savedAt({480, 500}), IsColour(kPink));
+    EXPECT_THAT(savedAt({700, 390}), IsColour(kOrange));
+    EXPECT_THAT(savedAt({746, 500}), IsColour(kPlain)) << "where a mirror would put the pink";
+    EXPECT_THAT(savedAt({526, 390}), IsColour(kPlain)) << "and the orange";
+    EXPECT_THAT(savedAt({838, 484}), testing::Not(IsColour(kPlain, 30))) << "the sticker";
+
+    // Its alpha is the outline's, pixel for pixel: nothing is cropped, and nothing sticks out.
+    const Image outline = files().load("P3_Card_Brush.png", Image::decode);
+    const int left = 377 - outline.width / 2;
+    const int top = 768 - 613 - outline.height / 2;
+    ASSERT_GE(top, 0);
+    int wrong = 0;
+    for (int row = 0; row < card.height; ++row) {
+        for (int x = 0; x < card.width; ++x) {
+            const bool inBox = x >= left && x < left + outline.width && row >= top && row < top + outline.height;
+            wrong += std::abs(card.at(x, row).a - (inBox ? outline.at(x - left, row - top).a : 0)) > 75;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(CardEditorTest, TheProposalShowsTheLatestCardAndRewardsOnlyTheFirst) {
+    constexpr Point kOnEasel{308, 484};
+    finishCard(game);
+    game.wait(3s);
+    EXPECT_THAT(shownAt(kOnEasel), IsColour(kPlain));
+
+    give(game, kNote);
+    tapTab(game, kColourTab);
+    tapInEditor(game, "p2_Ring_color-01 (2).png");
+    finishCard(game);
+    EXPECT_THAT(shownAt(kOnEasel), IsColour({51, 51, 255, 255}));
+    EXPECT_EQ(game.count("sound ToolCompletion.mp3"), 2);
+}
+
+TEST_F(CardEditorTest, ACardThatCannotBeSavedCompletesTheStepAndShowsNoOlderOne) {
+    finishCard(game);
+    game.level(2);
+    game.wait(2.5s);
+    blockSaving(kCardFile);
+    give(game, kNote);
+    finishCard(game);
+
+    // The card is written twice: cut out, and then in its place.
+    expectError(kCardFile);
+    expectError(kCardFile);
+    EXPECT_TRUE(files().exists(files().writablePath() + kCardFile));
+    EXPECT_FALSE(game.shows(kCardFile));
+    EXPECT_EQ(game.count("sound ToolCompletion.mp3"), 4);
+}
+
+TEST_F(CardEditorTest, AClosedEditorIgnoresTouchesAndLeavesNothingBehind) {
+    const std::size_t childrenWhileOpen = game.layer<Node>()->children().size();
+    EXPECT_EQ(canvasCount(), 2);
+    tapPicture(game, "CheckList_right.png");
+    tapPicture(game, "CheckList_right.png");
+    paint(game, {{500, 450}, {560, 450}});
+    game.wait(0.3s);
+    EXPECT_EQ(game.count("saved FullIMage.png"), 1);
+    EXPECT_EQ(game.count("sound color paint.mp3"), 0);
+    EXPECT_EQ(canvasCount(), 0);
+    game.wait(1s);
+    EXPECT_EQ(game.layer<Node>()->children().size(), childrenWhileOpen - 1);
+}
+
+TEST_F(CardEditorTest, PaintShowsOnlyInsideTheOutline) {
+    const Rgba frame = shownAt({600, 312});
+    paint(game, {{600, 450}, {600, 250}});
+    EXPECT_THAT(shownAt({600, 400}), IsColour(kPink));
+    EXPECT_THAT(shownAt({600, 312}), IsColour(frame));
+}
+
+TEST_F(CardEditorTest, StrokesOfDifferentTouchesAreNeverJoined) {
+    paint(game, {{470, 500}, {500, 500}});
+    game.down(centreOf(game, "Paint_BrushPanel_5.png"));
+    game.move(centreOf(game, "Paint_BrushPanel_5.png") + Point(3, 0));
+    game.up();
+    EXPECT_THAT(shownAt({656, 410}), IsColour(kPlain)) << "between the stroke and the paint pot";
+
+    game.down(squeezed({470, 450}));
+    game.down(squeezed({750, 450}), 1);
+    game.move(squeezed({470, 420}));
+    game.move(squeezed({750, 420}), 1);
+    EXPECT_THAT(shownAt({470, 435}), IsColour(kOrange));
+    EXPECT_THAT(shownAt({750, 435}), IsColour(kOrange));
+    EXPECT_THAT(shownAt({610, 428}), IsColour(kPlain)) << "between the fingers";
+}
+
+TEST_F(CardEditorTest, TheBrushTabStepsTheSizeOnlyWhileItsItemsShow) {
+    tapTab(game, kColourTab);
+    paint(game, {{500, 450}, {700, 450}});
+    EXPECT_THAT(shownAt({600, 450}), IsColour(kPlain));
+    tapTab(game, kBrushTab);
+    EXPECT_TRUE(game.shows("paint_mainPanel_Brush_1.png"));
+
+    // Thin, then thick.
+    for (const Rgba besideTheLine : {kPlain, kPink}) {
+        tapTab(game, kBrushTab);
+        paint(game, {{500, 450}, {700, 450}});
+        EXPECT_THAT(shownAt({600, 450}), IsColour(kPink));
+        EXPECT_THAT(shownAt({600, 464}), IsColour(besideTheLine));
+    }
+}
+
+TEST_F(CardEditorTest, DeleteClearsTheCardEvenUnderAHeldStickerAndRestsTheArrows) {
+    paint(game, {{470, 450}, {520, 450}});
+    tapTab(game, kColourTab);
+    tapInEditor(game, "p2_Ring_color-01 (3).png");
+    tapTab(game, kPatternTab);
+    tapInEditor(game, "P3_pattern3.png");
+    addSticker();
+    game.down(squeezed(kCardCentre), 1);
+    game.down(centreOf(game, "P3_button5_0.png"));
+    game.wait(0.6s);
+    game.move({400, 400}, 1);
+    game.up(1);
+    game.up();
+
+    EXPECT_THAT(shownAt({500, 450}), IsColour(kPlain));
+    EXPECT_THAT(shownAt(kCardCentre), IsColour(kPlain));
+    EXPECT_FALSE(game.shows("P3_patternUse3.png"));
+    tapInEditor(game, kNext);
+    EXPECT_TRUE(game.shows(kSticker));
+}
+
+TEST_F(CardEditorTest, EachTabKeepsItsPage) {
+    tapTab(game, kStickerTab);
+    for (int tap = 0; tap < 3; ++tap) tapInEditor(game, kNext);
+    tapTab(game, kBrushTab);
+    EXPECT_TRUE(game.shows("Paint_BrushPanel_1.png"));
+    tapTab(game, kStickerTab);
+    EXPECT_TRUE(game.shows("p2_Dimond__sticker_01 (15).png"));
+    tapInEditor(game, kBack);
+    EXPECT_TRUE(game.shows("p2_Dimond__sticker_01 (6).png"));
+}
+
+TEST_F(CardEditorTest, FingersDragTurnAndResizeASticker) {
+    const Node* sticker = addSticker();
+    const Point at = squeezed(kCardCentre);
+    game.down(at);
+    game.down(at + Point(100, 0), 1);
+    game.pinch(at, at + Point(120, 0));
+    EXPECT_FLOAT_EQ(sticker->rotation(), 90);
+    EXPECT_NEAR(sticker->scale().x, 1.2, 0.001);
+
+    // Too large, then both fingers on one point, then apart from there.
+    for (const float span : {200.f, 0.f, 50.f}) {
+        game.pinch(at, at + Point(span, 0));
+        EXPECT_NEAR(sticker->scale().x, 1.2, 0.001) << span;
+    }
+    game.up(1);
+    game.up();
+    game.drag(at, {1000, 20});
+    EXPECT_EQ(sticker->position(), Point(856, 319));
+}
+
+}  // namespace
+}  // namespace zv::proposal
