@@ -1,0 +1,162 @@
+#include "RingPlaythroughSteps.hpp"
+#include "engine/input/InputDispatcher.hpp"
+#include "engine/storage/FileService.hpp"
+#include "levels/ring_workshop/RingChoices.hpp"
+#include "support/Playthroughs.hpp"
+
+namespace zv::ring {
+namespace {
+
+class RingWorkshopTest : public GameTest {
+protected:
+    void openShapes() {
+        game.level(3);
+        boxRing(game);
+    }
+    void openTools() {
+        openShapes();
+        chooseShape(game, 1);
+    }
+    int opacityOf(const std::string& file) { return game.findAll(file).at(0).opacity; }
+    Rect boxOf(const std::string& file) { return game.findAll(file).at(0).box; }
+
+    /// Uses the other tools, with time to rest, and then `last`.
+    void repairEndingWith(RingTools::Tool last) {
+        for (int tool = 0; tool < RingTools::Count; ++tool) {
+            if (tool == last) continue;
+            use(game, static_cast<RingTools::Tool>(tool));
+            game.wait(3s);
+            if (tool == RingTools::Setter) press(game, kTick, 1.6s);
+        }
+        use(game, last);
+    }
+};
+
+TEST_F(RingWorkshopTest, PlaysToTheEndTwice) {
+    for (int play = 0; play < 2; ++play) {
+        enterLevel(game, 3);
+        playRingWorkshop(game);
+    }
+}
+
+TEST_F(RingWorkshopTest, EveryFlawLiesOnTheBandOfEveryShape) {
+    openShapes();
+    for (int shape = 1; shape <= 6; ++shape) {
+        if (shape == 5) press(game, "Common_Down.png");
+        press(game, numbered("p2_ring_Panel_%d.png", shape));
+        const std::string file = numbered("p2_ring_use%d.png", shape);
+        const Image band = files().load(file, Image::decode);
+        const Rect box = boxOf(file);
+
+        for (int flaw = 1; flaw <= 11; ++flaw) {
+            for (const Point& offset : {Point(0, 0), Point(8, 0), Point(-8, 0), Point(0, 10), Point(0, -10)}) {
+                const Point point = centreOf(game, numbered("p2_injury_%d.png", flaw)) + offset;
+                EXPECT_EQ(pixelAt(band, (point - box.origin()) / box.size() * windowSize()).a, 255)
+                    << "flaw " << flaw << " on shape " << shape;
+            }
+        }
+    }
+}
+
+TEST_F(RingWorkshopTest, ARingDroppedElsewhereGoesBackAndTheHandShowsTheWayAgain) {
+    game.level(3);
+    game.wait(3s);
+    game.down(centreOf(game, "p2_ring_Tool_Panel_1.png"));
+    game.slide({800, 100});
+    EXPECT_FALSE(game.shows("Indication Hand.png"));
+    EXPECT_FALSE(game.shows("Level.png"));
+    game.cancel();
+    game.wait(0.8s);
+
+    for (const char* file : {"Indication Hand.png", "Level.png", "p2_ring_Tool_Panel_1.png"})
+        EXPECT_TRUE(game.shows(file)) << file;
+    EXPECT_FALSE(game.shows("p2_ringUse.png"));
+}
+
+TEST_F(RingWorkshopTest, TheTicksCornerNextToTheHomeButtonConfirmsTheShape) {
+    openShapes();
+    const Point corner = centreOf(game, kTick) + Point(14, 18);
+    ASSERT_TRUE(boxOf("Level.png").contains(corner));
+    game.tap(corner);
+    game.wait(3.3s);
+    EXPECT_TRUE(game.shows("p2_Panel_1.png"));
+    EXPECT_EQ(p2_RingNo, 1);
+}
+
+TEST_F(RingWorkshopTest, AStainTakes44MovesOverSeveralUsesAndThenHasNoArrow) {
+    openTools();
+    const auto rubLastStain = [&](int moves) {
+        pickUp(game, RingTools::Cloth);
+        const Point stain = centreOf(game, "p2_injury_4.png") + Point(30, -30);
+        for (int move = 0; move < moves; ++move) aim(game, RingTools::Cloth, stain + Point(move % 2, 0));
+        game.up();
+        game.wait(0.8s);
+    };
+    rubLastStain(16);
+    EXPECT_EQ(opacityOf("p2_injury_4.png"), 170);
+    EXPECT_EQ(game.count("cloth clean.mp3"), 1);
+    rubLastStain(27);
+    EXPECT_EQ(opacityOf("p2_injury_4.png"), 30);
+    rubLastStain(1);
+    EXPECT_FALSE(game.shows("p2_injury_4.png"));
+
+    pickUp(game, RingTools::Cloth);
+    EXPECT_EQ(game.findAll("Common_hint_Arrow.png").size(), 3u);
+}
+
+struct Ending {
+    RingTools::Tool last;
+    int levelBursts;
+};
+
+class RingWorkshopEndingTest : public RingWorkshopTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(RingWorkshopEndingTest, AnyToolMayComeLast) {
+    openTools();
+    repairEndingWith(GetParam().last);
+    waitForScreen(game, "Phase2_RingDimond");
+    EXPECT_EQ(game.count("sound PhaseCompleted.mp3"), GetParam().levelBursts);
+    EXPECT_EQ(game.count("sound hammer.mp3"), 6);
+    EXPECT_EQ(game.count("sound spray long.mp3"), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(RingTools, RingWorkshopEndingTest,
+                         testing::Values(Ending{RingTools::Cloth, 0}, Ending{RingTools::Hammer, 2},
+                                         Ending{RingTools::Welder, 2}, Ending{RingTools::Setter, 1},
+                                         Ending{RingTools::Spray, 2}));
+
+TEST_F(RingWorkshopTest, ASecondFingerOrALostReleaseLeavesNoToolInHand) {
+    openTools();
+    input().setMultiTouch(true);
+    pickUp(game, RingTools::Hammer);
+    game.down(centreOf(game, "p2_Panel_3.png"), 1);
+    EXPECT_FALSE(game.shows("p2_Use_3_0.png"));
+    game.up(1);
+    game.up();
+    game.wait(0.8s);
+
+    pickUp(game, RingTools::Welder);
+    input().setEnabled(false);
+    game.up();
+    input().setEnabled(true);
+    game.tap({900, 60});
+    game.wait(0.8s);
+
+    for (int tool = 1; tool <= 5; ++tool) {
+        EXPECT_EQ(opacityOf(numbered("p2_Panel_%d.png", tool)), 255);
+        EXPECT_FALSE(game.shows(numbered("p2_Use_%d_0.png", tool)));
+    }
+}
+
+TEST_F(RingWorkshopTest, HomeJustBeforeTheHandOverStillLeavesTheLevel) {
+    openTools();
+    repairEndingWith(RingTools::Cloth);
+    game.wait(1.8s);
+    leaveByHome(game);
+    game.wait(2s);
+    EXPECT_EQ(game.screen(), "LevelScreen");
+    EXPECT_EQ(game.count("screen Phase2_RingDimond"), 0);
+}
+
+}  // namespace
+}  // namespace zv::ring
