@@ -25,6 +25,11 @@ void writeStartUpSettings() {
     settings().flush();
 }
 
+void applySoundSwitches() {
+    sound().setMusicVolume(isPlayBackgroundMusic ? 1 : 0);
+    sound().setEffectsVolume(isPlayVocal ? 1 : 0);
+}
+
 void changeScreens(Screen& outgoing, Screen& incoming) {
     outgoing.stopEffects();
     outgoing.setScaleY(1);
@@ -40,6 +45,8 @@ bool GameApplication::launchFinished() {
     GoogleAnalytics::setTrackerWithTrackingId(buildSettings::kTrackingId);
     isIphone5 = true;
     I5_Width = 120;
+    // A host may stop the game and start it again in one process, and the switches outlast that.
+    applySoundSwitches();
 
     setLevelTable(levels);
     display().frameInterval = kFrameTime;
@@ -59,8 +66,7 @@ void GameApplication::enteredBackground() {
 void GameApplication::willEnterForeground() {
     DisplayHost::resume();
     sound().resumeAllEffects();
-    if (isPlayBackgroundMusic) sound().setMusicVolume(1);
-    if (isPlayVocal) sound().setEffectsVolume(1);
+    applySoundSwitches();
 }
 
 void GameApplication::showInterstitialAd() {

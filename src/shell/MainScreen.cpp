@@ -19,6 +19,8 @@ constexpr int kCoupleTrack = 1;
 /// A promotion shown over the screen would carry this tag.
 constexpr int kPromotionTag = 2373;
 constexpr float kOffScreenX = -500;
+/// Of the title, the buttons and the couple: over the backdrop and its sparkles.
+constexpr int kFrontZ = 10;
 
 bool isFirstTimeScale = true;
 
@@ -79,7 +81,7 @@ bool MainScreen::init() {
 
 void MainScreen::addTitle() {
     const Point home = designPoint(515, 596);
-    titlePicture = createSprite(this, "MS_Title.png", designPoint(515, 1300), 10);
+    titlePicture = createSprite(this, "MS_Title.png", designPoint(515, 1300), kFrontZ);
     titlePicture->setScale(0.9f);
     titlePicture->run(
         chain(waitFor(0.3s), moveTo(home, 0.3s), jumpTo(home, 50, 2, 0.3s), scaleThrough({1.1f, 1.0f}, 0.3s)));
@@ -88,7 +90,7 @@ void MainScreen::addTitle() {
 }
 
 void MainScreen::addButtons() {
-    playButton = createSprite(this, "MS_play_btn.png", designPoint(783, 203), 10);
+    playButton = createSprite(this, "MS_play_btn.png", designPoint(783, 203), kFrontZ);
     playButton->setScale(0);
     playButton->setOpacity(0);
     playButton->run(
@@ -96,18 +98,19 @@ void MainScreen::addButtons() {
 
     soundButton = addSwitch(kMusicSwitch, 698, 0.6s);
     voiceButton = addSwitch(kVoiceSwitch, 580, 1.1s);
-    shareButton = createSprite(this, "share-button.png", designPoint(kOffScreenX, 486), 10);
+    shareButton = createSprite(this, "share-button.png", designPoint(kOffScreenX, 486), kFrontZ);
 }
 
 Picture* MainScreen::addSwitch(const SoundSwitch& kind, float y, Seconds delay) {
-    Picture* button = createSprite(this, kind.file(), designPoint(kOffScreenX, y), 10);
+    Picture* button = createSprite(this, kind.file(), designPoint(kOffScreenX, y), kFrontZ);
     button->run(chain(waitFor(delay), moveTo(designPoint(70, y) - inset(1.1f), 0.5s),
                       scaleThrough({0.7f, 1.0f, 1.1f, 1.0f}, 0.5s)));
     return button;
 }
 
 void MainScreen::addCouple() {
-    couple = createSkeletonAnimation(this, "Propose_View.json", "Propose_View.atlas", 1, designPoint(544, 229), 10);
+    couple =
+        createSkeletonAnimation(this, "Propose_View.json", "Propose_View.atlas", 1, designPoint(544, 229), kFrontZ);
     couple->setScale(Size(-0.4f, 0.4f) * designScale());
     couple->setAnimation(kCoupleTrack, "Idle", false);
     HideSlot(couple, "ring2");

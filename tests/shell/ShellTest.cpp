@@ -2,6 +2,8 @@
 
 #include "engine/storage/FileService.hpp"
 #include "engine/storage/SettingsStore.hpp"
+#include "levels/Levels.hpp"
+#include "shell/GameApplication.hpp"
 #include "shell/Globals.hpp"
 #include "shell/Introduction_View.hpp"
 #include "shell/LoadingScene.hpp"
@@ -57,6 +59,13 @@ TEST_F(ShellTest, ASwitchedOffChannelStaysSilentAfterTheBackgroundAndShowsSo) {
     game.back();
     game.wait(3s);
     EXPECT_TRUE(game.shows("MS_sound-off-button.png") && game.shows("Btn_voca-on.png"));
+}
+
+TEST_F(ShellTest, ASecondStartInOneProcessKeepsASwitchedOffChannelSilent) {
+    isPlayBackgroundMusic = false;
+    GameApplication(allLevels()).launchFinished();
+    EXPECT_EQ(sound().musicVolume(), 0);
+    EXPECT_EQ(sound().effectsVolume(), 1);
 }
 
 TEST_F(ShellTest, TheCoupleAndTheTitleAnswerOneTapAtATime) {

@@ -37,7 +37,7 @@ bool BackSpaView::init() {
 }
 
 void BackSpaView::buildButtons() {
-    levelExit.build(*this, Point(60, 700) - inset(0.9f), kButtonZ, {.stopsEffects = true});
+    levelExit.build(*this, Point(60, 700) - inset(0.9f), kButtonZ, {.cancelsTimers = true, .stopsEffects = true});
     chainButtons.addNext(*this, {"setting_next.png", Point(940, 70000) + inset(0.9f), kButtonZ});
     chainButtons.addPrevious(*this, {.file = "setting_prev.png",
                                      .position = Point(840, 70000) + inset(0.9f),
@@ -56,7 +56,7 @@ void BackSpaView::presentTool() {
 }
 
 void BackSpaView::Start_Vocal() {
-    lastVoice.say("she is very tired, she need a back spa in  pleasant way.mp3");
+    lastVoiceId.say("she is very tired, she need a back spa in  pleasant way.mp3");
 }
 
 void BackSpaView::Appreciation() {
@@ -72,7 +72,7 @@ bool BackSpaView::pickUp() {
     if (!takeIdleTool()) return false;
     // The hand sparkles only while it is on the mask.
     if (step.kind == SpaStep::Kind::RubOff) stepTool->setSpraying(false);
-    rubSound.say(step.rubSound, true);
+    rubSoundId.say(step.rubSound, true);
     return true;
 }
 
@@ -115,9 +115,9 @@ void BackSpaView::rubMask() {
 void BackSpaView::completeLevel() {
     levelDone = true;
     isDragging = false;
-    rubSound.stop();
+    rubSoundId.stop();
     stepTool->setSpraying(false);
-    lastVoice.say("she feels good, thank you for your help.mp3");
+    lastVoiceId.say("she feels good, thank you for your help.mp3");
     LevelCompleteSignal::pulseHome(levelExit.homeButton, 0.9f, 0.5s);
     Appreciation();
     addParticle(this, windowCentre());

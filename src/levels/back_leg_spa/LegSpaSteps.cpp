@@ -9,7 +9,7 @@ using Prop = SpaStep::Prop;
 using enum Prop::Role;
 using enum SpaStep::Spray::When;
 
-// The hair is drawn on these points (assets/levels/back_leg_spa/legs.py).
+// The cream covers these points (assets/levels/back_leg_spa/legs.py).
 constexpr Point kLegPoints[] = {
     {386, 565}, {394, 522}, {388, 468}, {382, 405}, {383, 333}, {391, 270}, {408, 206}, {425, 154},
     {460, 124}, {467, 124}, {485, 175}, {470, 227}, {459, 302}, {461, 358}, {455, 425}, {455, 485},

@@ -28,7 +28,8 @@ bool LegSpaView::init() {
 }
 
 void LegSpaView::buildButtons() {
-    levelExit.build(*this, Point(60, windowSize().y - 60) - inset(1), kButtonZ, {});
+    // Leaving ends the layer's effects, or a prompt could start late and talk over the level selection.
+    levelExit.build(*this, Point(60, windowSize().y - 60) - inset(1), kButtonZ, {.stopsEffects = true});
     chainButtons.addNext(*this, {.file = "setting_next.png",
                                  .position = Point(940, 70000) + inset(1),
                                  .z = kButtonZ,
@@ -128,9 +129,9 @@ void LegSpaView::rubPack() {
 void LegSpaView::paceRubSound(Node* timer, bool rubs) {
     if (!rubs) {
         timer->stopEffects();
-        rubSound.stop();
+        rubSoundId.stop();
     } else if (BusyNode::isIdle(timer)) {
-        rubSound.say(step.rubSound);
+        rubSoundId.say(step.rubSound);
         BusyNode::hold(timer, kRubSoundLength);
     }
 }
@@ -151,7 +152,10 @@ void LegSpaView::completeLevel() {
     isDragging = false;
     showButtons(true);
     switchInputOff();
-    coatPicture->setOpacity(0);
+    // A hand that was caught on its way home restarts the hint.
+    stepTool->stopEffect(kMoveBackTag);
+    hideHint();
+    coatPicture->setOpacity(OpacityState::kGone);
     stepTool->setSpraying(false);
     stepTool->run(fadeOut(0.5s));
     Appreciation();

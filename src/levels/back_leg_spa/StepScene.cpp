@@ -53,7 +53,7 @@ void StepScene::CommonVisitLayer(const std::vector<Picture*>& props, int canvasZ
 
 void StepScene::schedulePrompt(const SpaStep::Prompt& prompt) {
     run(chain(waitFor(prompt.time), call([this, prompt] {
-                  if (prompt.cutsOffIntro) lastVoice.stop();
+                  if (prompt.cutsOffIntro) lastVoiceId.stop();
                   sound().play(prompt.file);
               })));
 }
@@ -123,7 +123,7 @@ bool StepScene::eraseStroke(Point from) {
 
 void StepScene::letGo() {
     isDragging = false;
-    rubSound.stop();
+    rubSoundId.stop();
     showButtons(true);
 }
 

@@ -62,8 +62,8 @@ protected:
     /// Each is null in a step that has none.
     Picture* coatPicture = nullptr;
     SpaTool* stepTool = nullptr;
-    VoicePrompt rubSound;
-    VoicePrompt lastVoice;
+    VoicePrompt rubSoundId;
+    VoicePrompt lastVoiceId;
     bool isDragging = false;
 
 private:

@@ -30,4 +30,11 @@ Picture* createIconButton(Node* parent, const std::string& file, const std::stri
     return button;
 }
 
+Picture* createHidden(Node* parent, const std::string& file, Point position, int z, float scale) {
+    Picture* picture = createSprite(parent, file, position, z);
+    picture->setScale(scale);
+    picture->setVisible(false);
+    return picture;
+}
+
 }  // namespace zv::bouquet

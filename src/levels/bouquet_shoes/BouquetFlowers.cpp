@@ -1,5 +1,6 @@
 #include "levels/bouquet_shoes/BouquetFlowers.hpp"
 
+#include "levels/bouquet_shoes/BouquetCues.hpp"
 #include "toolkit/Builders.hpp"
 
 namespace zv {
@@ -10,9 +11,7 @@ std::string BouquetFlowers::files(int category) {
 
 void BouquetFlowers::build(Node* parent, const Places& places, int z) {
     const auto plant = [&](Category category, const char* file, Point place, float scale) {
-        Picture* flower = flowers[category].emplace_back(createSprite(parent, file, place, z));
-        flower->setScale(scale);
-        flower->setVisible(false);
+        flowers[category].push_back(bouquet::createHidden(parent, file, place, z, scale));
     };
     plant(kBig, "FlowerPopup_Used_2_4.png", places.big, 1);
     for (const Point& place : places.small) plant(kSmall, "FlowerPopup_Used_1_1.png", place, 1);

@@ -45,18 +45,7 @@ bool FlowerBouquet::init() {
     ScenePrologue{"Zorvanelle : FlowerBouquet"}.run();
 
     backdrop = createBackground(this, "Flower_Bg_Ipad.png");
-    const float top = windowSize().y - 60;
-    levelExit.build(*this, {windowSize().x, top}, kButtonZ, {})->setScale(0.9f);
-    chainButtons.addNext(*this, {.file = "setting_next.png",
-                                 .position = Point(90060, top) + inset(1),
-                                 .z = kButtonZ,
-                                 .guard = backdrop,
-                                 .guardTime = 1.5s});
-    chainButtons.addPrevious(*this, {.file = "setting_prev.png",
-                                     .position = Point(80000, top) + inset(0.5f),
-                                     .z = kButtonZ,
-                                     .opens = kCakeLevel,
-                                     .transition = 1s});
+    createExits();
     createPanel();
     createBouquet();
     CreateBallonPanel();
@@ -68,6 +57,25 @@ bool FlowerBouquet::init() {
     input().setEnabled(false);
     squeeze(backdrop);
     return true;
+}
+
+void FlowerBouquet::createExits() {
+    const float top = windowSize().y - 60;
+    levelExit.build(*this, {windowSize().x, top}, kButtonZ, {})->setScale(0.9f);
+    chainButtons.addNext(*this, {.file = "setting_next.png",
+                                 .position = Point(90060, top) + inset(1),
+                                 .z = kButtonZ,
+                                 .guard = backdrop,
+                                 .guardTime = 1.5s,
+                                 .dips = LevelExit::Press::Quick});
+    chainButtons.addPrevious(*this, {.file = "setting_prev.png",
+                                     .position = Point(80000, top) + inset(0.5f),
+                                     .z = kButtonZ,
+                                     .opens = kCakeLevel,
+                                     .transition = 1s,
+                                     .dips = LevelExit::Press::Quick,
+                                     .waitsForDip = true,
+                                     .changesSelection = false});
 }
 
 void FlowerBouquet::createPanel() {
@@ -87,12 +95,12 @@ void FlowerBouquet::createBouquet() {
 
     Picture* wrapping = createSprite(this, "ClipPart.png", {548, 224}, -1);
     Node* clip = add(std::make_shared<StencilClip>(wrapping->shared_from_this(), 0.2f));
-    paper = createHidden(clip, "PaintPopup_Paper.png", {527, 200}, 100, 0.9f);
+    paper = bouquet::createHidden(clip, "PaintPopup_Paper.png", {527, 200}, 100, 0.9f);
     paper->setMirroredY(true);
 
     createSprite(this, "Flower_Main_BQ_2.png", {688, 68}, kOverPaperZ);
     createSprite(this, "Flower_Main_BQ_1.png", {531, 508}, kOverPaperZ);
-    sticker = createHidden(this, "Flower_MainBQ_Sticker_5.png", {588, 652}, kOverPaperZ);
+    sticker = bouquet::createHidden(this, "Flower_MainBQ_Sticker_5.png", {588, 652}, kOverPaperZ);
 }
 
 void FlowerBouquet::CreateBallonPanel() {
@@ -102,14 +110,7 @@ void FlowerBouquet::CreateBallonPanel() {
 
 void FlowerBouquet::createFlower() {
     flowers.build(this, kFlowerPlaces, kFlowerZ);
-    bow = createHidden(this, "Flower_Bow_Color_1_6.png", {544, 229}, kFlowerZ, 0.7f);
-}
-
-Picture* FlowerBouquet::createHidden(Node* holder, const char* file, Point position, int z, float scale) {
-    Picture* picture = createSprite(holder, file, position, z);
-    picture->setScale(scale);
-    picture->setVisible(false);
-    return picture;
+    bow = bouquet::createHidden(this, "Flower_Bow_Color_1_6.png", {544, 229}, kFlowerZ, 0.7f);
 }
 
 bool FlowerBouquet::onTouchesBegan(const Touch& touch, const Event&) {
@@ -140,11 +141,11 @@ void FlowerBouquet::beginStep(Step step) {
     if (step == kPaper) openPopup<FlowerBouquet_PaintView>(kPaperTag);
     if (step == kAccessories) slideAccessoriesIn();
     if (step == kFlowers) openPopup<FlowerBouquet_FlowerDecoration>(kFlowersTag);
+    if (step == kGerms) openPopup<FlowerBouquet_BugView>(kGermsTag);
     if (step == kBow) openPopup<FlowerBouquet_BowPopup>(kBowTag);
-    if (step == kGerms) {
-        openPopup<FlowerBouquet_BugView>(kGermsTag);
-        finishStep(kGerms);  // The germ popup reports nothing: opening it is enough.
-    }
+
+    // The germ popup reports nothing: opening it is enough.
+    if (step == kGerms) finishStep(kGerms);
 }
 
 template <class Popup>

@@ -28,11 +28,11 @@ private:
     /// In the order of the buttons.
     enum Step { kPaper, kAccessories, kFlowers, kGerms, kBow, kStepCount };
 
+    void createExits();
     void createPanel();
     void createBouquet();
     void CreateBallonPanel();
     void createFlower();
-    Picture* createHidden(Node* holder, const char* file, Point position, int z, float scale = 1);
 
     bool onTouchesBegan(const Touch& touch, const Event&) override;
     /// Returns whether the panel took the touch.

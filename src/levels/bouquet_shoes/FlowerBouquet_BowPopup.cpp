@@ -69,7 +69,7 @@ void FlowerBouquet_BowPopup::createBowDesign() {
 }
 
 bool FlowerBouquet_BowPopup::onTouchesBegan(const Touch& touch, const Event&) {
-    if (shape == 0) {
+    if (shape == kNoShape) {
         for (int index = 0; index < std::ssize(shapeButtons); ++index) {
             if (isHit(shapeButtons[index])) chooseShape(index + 1);
         }
@@ -107,7 +107,8 @@ void FlowerBouquet_BowPopup::pullRibbon() {
     progress->setPercent(progress->percent() + 100.f / kSwipes.size());
     marker->setPosition(marker->position() + kMarkerStep);
     hintArrow->stopEffects();
-    isTied() ? offerDone() : showNextSwipe();
+    if (isTied()) return offerDone();
+    showNextSwipe();
 }
 
 void FlowerBouquet_BowPopup::showNextSwipe() {

@@ -16,6 +16,8 @@ public:
     bool init() override;
 
 private:
+    static constexpr int kNoShape = 0;
+
     void createBowSelection();
     void createBowDesign();
 
@@ -32,8 +34,8 @@ private:
 
     Picture* title = nullptr;
     std::vector<Picture*> shapeButtons;
-    /// 1 to 4, or 0 until one is chosen.
-    int shape = 0;
+    /// From 1 to 4, once one is chosen.
+    int shape = kNoShape;
 
     Picture* bow = nullptr;
     ProgressBar* progress = nullptr;

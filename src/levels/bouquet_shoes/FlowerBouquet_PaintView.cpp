@@ -124,7 +124,11 @@ void FlowerBouquet_PaintView::handleTabTouch() {
     const std::optional<int> tab = tabs.tabAt(touchPoint);
     if (!tab || !BusyNode::isIdle(backdrop)) return;
     bouquet::press(tabs.tab(*tab));
-    *tab == kResetTab ? reset() : tabs.select(*tab);
+    if (*tab == kResetTab) {
+        reset();
+    } else {
+        tabs.select(*tab);
+    }
     sound().play(kTabVoices[*tab].file);
     BusyNode::hold(backdrop, kTabVoices[*tab].busyTime);
 }

@@ -11,7 +11,10 @@ namespace {
 enum Z { kNewZ = 3, kReleasedZ = 6, kHeldZ = 7 };
 
 constexpr Point kNewPlace{563, 382};
-constexpr StickerGesture kGesture{.area = {389, 319, 467, 332}, .minScale = 0.5f, .maxScale = 1.5f};
+constexpr Rect kDragArea{389, 319, 467, 332};
+constexpr float minStickerScale = 0.5f;
+constexpr float maxStickerScale = 1.5f;
+constexpr StickerGesture kGesture{kDragArea, minStickerScale, maxStickerScale};
 constexpr Rect kPendingArea{356, 309, 493, 346};
 
 }  // namespace

@@ -32,7 +32,11 @@ inline constexpr const char* kSnapshot = "Shoes.png";
 inline constexpr int kControlsZ = 10;
 inline constexpr Colour kChosenTint{100, 100, 100};
 
-/// The setting that holds a part's variant, or 0 while the shoe does not have that part.
+/// Variants count from 1.
+inline constexpr int kFirstVariant = 1;
+inline constexpr int kNoVariant = 0;
+
+/// The setting that holds a part's variant, or `kNoVariant` while the shoe does not have that part.
 inline std::string settingOf(Part part) {
     return getFormatedString("ShoesPart[%d]", part);
 }

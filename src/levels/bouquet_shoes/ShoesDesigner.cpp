@@ -13,6 +13,9 @@ using namespace shoe;
 
 namespace {
 
+constexpr int kBouquetLevel = 7;
+constexpr int kBurstZ = 10000;
+
 constexpr std::array<float, 4> kThumbHeights{601, 467, 332, 196};
 constexpr std::array kPrompts{"pick the trendy sole.mp3", "choose the stylish heel.mp3", "sect a nice shape.mp3",
                               "Select a beautiful design.mp3"};
@@ -31,6 +34,11 @@ std::string pictureOf(Part part, int variant) {
     return fmt::format("Shoes_Part_{}_{}.png", part + 1, variant);
 }
 
+/// A part has as many variants as it has pictures.
+void pointAt(Picture* arrow, Part part, int variant) {
+    arrow->setOpacity(files().exists(pictureOf(part, variant)) ? OpacityState::kLive : OpacityState::kDisabled);
+}
+
 }  // namespace
 
 bool ShoesDesigner::init() {
@@ -40,8 +48,11 @@ bool ShoesDesigner::init() {
     Picture* backdrop = createBackground(this, kBackdrop);
     levelExit.build(*this, designPoint(162, 708) - inset(1), kControlsZ,
                     {.press = LevelExit::Press::Slow, .cancelsTimers = true});
-    chainButtons.addPrevious(
-        *this, {.file = "setting_prev.png", .position = {windowSize().x - 180, 71900}, .z = kControlsZ, .opens = 7});
+    chainButtons.addPrevious(*this, {.file = "setting_prev.png",
+                                     .position = {windowSize().x - 180, 71900},
+                                     .z = kControlsZ,
+                                     .opens = kBouquetLevel,
+                                     .dips = LevelExit::Press::Slow});
     nextButton = createSprite(this, "setting_next.png", windowSize().x - 60, 708, kControlsZ);
     createPanel();
     createShoe();
@@ -71,8 +82,8 @@ void ShoesDesigner::createPanel() {
 void ShoesDesigner::createShoe() {
     addPicture(this, kBody, "Shoes_Main.png");
     for (const Part part : kVariableParts) {
-        parts[part].picture = addPicture(this, part, pictureOf(part, 1));
-        parts[part].picture->setTag(1);
+        parts[part].picture = addPicture(this, part, pictureOf(part, kFirstVariant));
+        parts[part].picture->setTag(kFirstVariant);
     }
     parts[kShape].picture->setVisible(false);
 }
@@ -121,7 +132,7 @@ void ShoesDesigner::goToPainting() {
     sound().stopAllEffects();
     TapSound();
     stopListening();
-    nextButton->run(scaleThrough({0.9f, 1.0f}, 0.2s));
+    nextButton->run(LevelExit::motionOf(LevelExit::Press::Slow));
     display().replaceScreen(TransitionRoundFade::create(0s, ShoesDesigner2::createScene()));
 }
 
@@ -139,11 +150,8 @@ void ShoesDesigner::stepSelectedPart(int step) {
     choice.partChanged = true;
     choice.picture->setTag(variant);
     choice.picture->setImage(pictureOf(selectedPart, variant));
-    // A part has as many variants as it has pictures.
-    for (const auto& [arrow, neighbour] : {std::pair{choice.nextArrow, variant + 1}, {choice.backArrow, variant - 1}}) {
-        arrow->setOpacity(files().exists(pictureOf(selectedPart, neighbour)) ? OpacityState::kLive
-                                                                             : OpacityState::kDisabled);
-    }
+    pointAt(choice.nextArrow, selectedPart, variant + 1);
+    pointAt(choice.backArrow, selectedPart, variant - 1);
 
     applyExclusion();
     storeParts();
@@ -161,15 +169,17 @@ void ShoesDesigner::applyExclusion() {
 void ShoesDesigner::storeParts() {
     for (const Part part : kVariableParts) {
         const Picture* picture = parts[part].picture;
-        settings().set(settingOf(part), picture->isVisible() ? picture->tag() : 0);
+        settings().set(settingOf(part), picture->isVisible() ? picture->tag() : kNoVariant);
     }
     settings().flush();
 }
 
 void ShoesDesigner::celebrateStep(int step) {
     const bool forward = step > 0;
-    const Part burstAt = selectedPart == kDesign ? kSole : selectedPart == kShape && forward ? kShape : kHeel;
-    AddParticle(this, kToolBurst.particles, kPlacements[burstAt].position, false, true, 10000);
+    Part burstAt = kHeel;
+    if (selectedPart == kDesign) burstAt = kSole;
+    if (selectedPart == kShape && forward) burstAt = kShape;
+    AddParticle(this, kToolBurst.particles, kPlacements[burstAt].position, false, true, kBurstZ);
     if (forward || selectedPart != kDesign) sound().play(kToolBurst.chime);
 }
 

@@ -46,6 +46,7 @@ constexpr std::array<Label, 5> kLabels{{
 }};
 
 constexpr const char* kPaper = "BlankPaper.png";
+constexpr int kPainterZ = 5;
 constexpr int kLabelZ = 5;
 constexpr int kOutlineZ = 10;
 
@@ -73,7 +74,8 @@ void ShoesDesigner2::createRegions() {
     createRegion(kBody, "Shoes_View2_MainShoes.png", true);
     for (const Part part : kVariableParts) {
         const int variant = settings().getInt(settingOf(part));
-        createRegion(part, fmt::format("Shoes_View2_{}_{}.png", part + 1, std::max(variant, 1)), variant != 0);
+        const std::string file = fmt::format("Shoes_View2_{}_{}.png", part + 1, std::max(variant, kFirstVariant));
+        createRegion(part, file, variant != kNoVariant);
         regions[part].outline->setVisible(false);
         regions[part].outline->run(forever(chain(fadeIn(1s), fadeOut(1s))));
     }
@@ -86,7 +88,7 @@ void ShoesDesigner2::createRegion(Part part, const std::string& file, bool shown
     region.outline = createSprite(this, "L" + file, shown ? kPlacements[part].position : kParked, kOutlineZ);
 
     region.clip = add(std::make_shared<StencilClip>(region.picture->shared_from_this(), 0.5f), kPlacements[part].z);
-    region.painter = region.clip->add(makeLayer<CCSpriteFloodFill>(), 5);
+    region.painter = region.clip->add(makeLayer<CCSpriteFloodFill>(), kPainterZ);
     region.painter->createTexture(Picture(kPaper), kPaper);
     region.painter->paintingEnabled = false;
 }
@@ -94,15 +96,14 @@ void ShoesDesigner2::createRegion(Part part, const std::string& file, bool shown
 void ShoesDesigner2::createLabels() {
     int number = 1;
     for (std::size_t index = 0; index < regions.size(); ++index) {
-        const TextStyle style{"bubble_sharp.ttf", 40, kLabels[index].width, Alignment::Centre};
+        const bool shown = regions[index].picture->isVisible();
+        // A hidden region's label still answers, and takes the brush away: it is no wider than its digit.
+        const TextStyle style{"bubble_sharp.ttf", 40, shown ? kLabels[index].width : 0, Alignment::Centre};
         Caption* label = regions[index].label = add(std::make_shared<Caption>(std::to_string(number), style), kLabelZ);
         label->setPosition(kLabels[index].position);
         label->setColour(kBlack);
-        if (regions[index].picture->isVisible()) {
-            ++number;
-        } else {
-            label->setOpacity(OpacityState::kGone);
-        }
+        label->setOpacity(shown ? OpacityState::kLive : OpacityState::kGone);
+        if (shown) ++number;
     }
 }
 

@@ -56,13 +56,13 @@ void CardBrush::paint(int finger, Point from, Point to) {
 
 void CardBrush::endStroke() {
     strokeFinger = kNoFinger;
-    rubSound.stop();
+    rubId.stop();
 }
 
 void CardBrush::playRubSFX(const std::string& file) {
     if (std::exchange(rubPlaying, true)) return;
     brushTip->scheduleOnce("rub", 0.5s, [this] { setIsRub(); });
-    rubSound.say(file);
+    rubId.say(file);
 }
 
 }  // namespace zv

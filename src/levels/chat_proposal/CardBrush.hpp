@@ -39,7 +39,7 @@ private:
     int strokeFinger = kNoFinger;
     Point previousPoint;
     bool firstStroke = true;
-    VoicePrompt rubSound;
+    VoicePrompt rubId;
     bool rubPlaying = false;
 };
 

@@ -45,9 +45,9 @@ constexpr int kClosedTag = 1;
 }  // namespace
 
 bool MarryMePopup::init() {
-    ScenePrologue{"Zorvanelle : MarryMePopup"}.run();
     demoClass::setMultiTouchOn(true);
     is_marry_popup = 1;
+    ScenePrologue{"Zorvanelle : MarryMePopup"}.run();
 
     createBackground(this, "Complete_PopupBg.png");
     popupFrame = createSprite(this, "P3_popup.png", {520, 424});
@@ -111,7 +111,7 @@ void MarryMePopup::onFingersDown(const Event& event) {
     const Touch& touch = event.touches.front();
     touchPoint = toLayerSpace(touch);
     if (!touchBusy.isHeld() && handleTap()) return;
-    if (isPaintEnabled()) brush.startStroke(touch.id, touchPoint);
+    if (paintEnabled()) brush.startStroke(touch.id, touchPoint);
 }
 
 void MarryMePopup::onFingersMoved(const Event& event) {
@@ -120,7 +120,7 @@ void MarryMePopup::onFingersMoved(const Event& event) {
     // A finger that only rests on the screen does not keep another from painting.
     const auto moving =
         std::ranges::find_if(event.touches, [](const Touch& touch) { return touch.location != touch.previous; });
-    if (moving == event.touches.end() || !isPaintEnabled()) return;
+    if (moving == event.touches.end() || !paintEnabled()) return;
     brush.paint(moving->id, toLocal(moving->previous), toLayerSpace(*moving));
 }
 
@@ -204,7 +204,7 @@ void MarryMePopup::turnPage(int step) {
 }
 
 void MarryMePopup::RandomAprs() {
-    PraiseVoice(kPraise).sayIn(voice);
+    PraiseVoice(kPraise).sayIn(voiceId);
 }
 
 // --- The finished card ---

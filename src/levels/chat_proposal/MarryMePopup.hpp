@@ -28,7 +28,7 @@ public:
     /// Whether a live picture is tapped at the point; the tap is heard.
     static bool checkSpriteInterection(const Picture* picture, Point point);
     static void playSFX(const std::string& file) { PlaySfx(file); }
-    void playSound(const std::string& file) { voice.say(file); }
+    void playSound(const std::string& file) { voiceId.say(file); }
     void playSFXStop(const std::string& file) { soundEffect.say(file); }
 
 private:
@@ -37,7 +37,7 @@ private:
     void addCard();
     void setMasking() { maskCanvas->cut({popupFrame, cardBase}, *cardMask); }
     void Start_Vocal();
-    bool isPaintEnabled() const { return brushReady && toolbox.shownTab() == Tab::Brush; }
+    bool paintEnabled() const { return brushReady && toolbox.shownTab() == Tab::Brush; }
 
     void onFingersDown(const Event& event);
     void onFingersMoved(const Event& event);
@@ -74,7 +74,7 @@ private:
     Tab currentTab = Tab::Brush;
     bool brushReady = false;
     TouchHold touchBusy{*this};
-    VoicePrompt voice;
+    VoicePrompt voiceId;
     VoicePrompt soundEffect;
     Point openPoint;
 };

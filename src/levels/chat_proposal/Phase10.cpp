@@ -8,7 +8,7 @@
 #include "levels/chat_proposal/MarryMePopup.hpp"
 #include "levels/chat_proposal/ProposalResults.hpp"
 #include "levels/chat_proposal/RingSelection.hpp"
-#include "levels/common/LevelCompleteSignal.hpp"
+#include "shell/host/demoClass.hpp"
 #include "toolkit/HintAnimation.hpp"
 
 namespace zv {
@@ -16,23 +16,12 @@ namespace {
 
 using enum ProposalTools::Tool;
 
-struct Reward {
-    Point burstPoint;
-    Seconds burstDelay;
-    /// Whether doing the step again earns it again.
-    bool repeats;
-};
-
-constexpr Reward kRewards[] = {
-    {{332, 466}, 0.5s, false},  // note
-    {{533, 632}, 0.5s, false},  // cake
-    {{664, 450}, 0.2s, true},   // flower
-    {{396, 612}, 0.2s, true},   // ring box
-    {{513, 642}, 0.5s, true},   // kiss
-};
-
 constexpr int kButtonZ = 20;
+constexpr int kHintZ = 50;
 constexpr int kPopupZ = 1000;
+
+/// From the drop of a tool until its popup opens.
+constexpr Seconds kLandingTime = 0.7s;
 
 /// The tool is carried above the finger, which would hide it.
 Point toolLift() {
@@ -42,19 +31,17 @@ Point toolLift() {
 }  // namespace
 
 bool Phase10::init() {
+    demoClass::QevPromotion_HideMoreButton();
     ScenePrologue{"Zorvanelle : Phase10"}.run();
-    is_marry_popup = 0;
-    isMarryMeDone = isRingselected = isFlowerselected = isFlowerDone = false;
-    add(makeLayer<HintAnimation>(), 50);
-    P10Particle = add(makeLayer<ParticleSetup>(), 50);
-    P10CheckParticle = add(makeLayer<ParticleSetup>(), 100);
+    forgetProposalResults();
+    add(makeLayer<HintAnimation>(), kHintZ);
     HoldTouchOff(3s);
 
     addScenery();
     addButtons();
     bride.build(stage.backdrop);
     tools.build(this);
-    checkPanel = add(std::make_shared<ChecklistPanel>(Point(166, 963), Point(1200, -300)), 3);
+    rewards.build(this, levelExit.homeButton);
     squeeze(stage.backdropStretch);
 
     ViewEntry();
@@ -95,7 +82,7 @@ void Phase10::addButtons() {
 void Phase10::ViewEntry() {
     tools.enter();
     bride.enter();
-    checkPanel->run(chain(waitFor(1.6s), bounceOut(moveTo(checkPanel->checkPanelPos, 0.3s))));
+    rewards.enter();
 }
 
 void Phase10::Start_Vocal() {
@@ -116,7 +103,7 @@ bool Phase10::onTouchesBegan(const Touch& touch, const Event&) {
         return true;
     }
     if (levelExit.handleTouch(touchPoint) || chainButtons.handleTouch(touchPoint)) return true;
-    if (checkPanel->isTapped(touchPoint)) {
+    if (rewards.isChecklistTapped(touchPoint)) {
         TapSound();
         popupKind = PopupKind::Checklist;
         CreateObject();
@@ -186,45 +173,24 @@ void Phase10::toolTouchEnd() {
 void Phase10::dropTool() {
     dragFrozen = true;
     stage.hideHints();
+    tools.handOver(*currentTool);
     switch (*currentTool) {
-        case Note: return dropNote();
-        case Cake: return dropCake();
-        case Flower: return dropGift({705, 411}, 0.4f, PopupKind::FlowerChoice);
-        case RingBox: return dropGift({364, 569}, 0.6f, PopupKind::RingChoice);
-        case Kiss: return dropKiss();
+        case Note:
+            HoldTouchOff(1s);
+            scheduleOnce(&Phase10::toolTouchEnd, 0.8s);
+            return openPopup(PopupKind::CardEditor, kLandingTime);
+        case Cake:
+            HoldTouchOff(2s);
+            bride.eat();
+            scheduleOnce(&Phase10::toolTouchEnd, 2s);
+            return scheduleOnce(&Phase10::FoodDone, 1.9s);
+        case Flower:
+        case RingBox:
+            HoldTouchOff(3s);
+            scheduleOnce(&Phase10::toolTouchEnd, 1s);
+            return openPopup(currentTool == Flower ? PopupKind::FlowerChoice : PopupKind::RingChoice, kLandingTime);
+        case Kiss: HoldTouchOff(3s); scheduleOnce(&Phase10::LipAction, 0.3s);
     }
-}
-
-void Phase10::dropNote() {
-    constexpr Point kPlace{358, 435};
-    HoldTouchOff(1s);
-    tools.inHand(Note)->run(chain(moveTo(kPlace, 0.2s), jumpTo(kPlace, 50, 1, 0.4s)));
-    scheduleOnce(&Phase10::toolTouchEnd, 0.8s);
-    openPopup(PopupKind::CardEditor, 0.7s);
-}
-
-void Phase10::dropCake() {
-    constexpr Point kPlace{549, 646};
-    HoldTouchOff(2s);
-    bride.eat();
-    tools.inHand(Cake)->run(chain(moveTo(kPlace, 0.2s), together(rotateTo(-10, 1.5s), moveTo(kPlace, 1.5s))));
-    tools.eatCake();
-    scheduleOnce(&Phase10::toolTouchEnd, 2s);
-    scheduleOnce(&Phase10::FoodDone, 1.9s);
-}
-
-void Phase10::dropGift(Point place, float scale, PopupKind choice) {
-    HoldTouchOff(3s);
-    tools.inHand(*currentTool)
-        ->run(chain(moveTo(place, 0.2s), together(scaleTo(scale, 0.5s), jumpTo(place, 20, 1, 0.5s))));
-    scheduleOnce(&Phase10::toolTouchEnd, 1s);
-    openPopup(choice, 0.7s);
-}
-
-void Phase10::dropKiss() {
-    HoldTouchOff(3s);
-    tools.inHand(Kiss)->run(together(scaleTo(0.4f, 0.3s), moveTo({522, 603}, 0.3s)));
-    scheduleOnce(&Phase10::LipAction, 0.3s);
 }
 
 void Phase10::openPopup(PopupKind kind, Seconds delay) {
@@ -260,7 +226,7 @@ void Phase10::CreateObject() {
 void Phase10::Change() {
     if (std::exchange(isMarryMeDone, false)) {
         bride.HappyAnimation();
-        rewardStep(Note);
+        rewards.grant(Note);
     }
     if (std::exchange(isRingselected, false)) {
         run(call([this, box = WhichRing] { ChangeRing(box); }));
@@ -273,13 +239,13 @@ void Phase10::Change() {
 void Phase10::ChangeRing(int box) {
     bride.holdRingBox(box + 1);
     bride.HappyAnimation();
-    rewardStep(RingBox);
+    rewards.grant(RingBox);
 }
 
 void Phase10::ChangeFlower(int flower) {
     bride.holdFlower(flower);
     bride.HappyAnimation();
-    rewardStep(Flower);
+    rewards.grant(Flower);
 }
 
 void Phase10::LipAction() {
@@ -287,37 +253,21 @@ void Phase10::LipAction() {
     sound().stopAllEffects();
     PlayVocal("kiss for the beautiful lady.mp3");
     lipParticle->restart();
-    tools.inHand(Kiss)->run(repeat(2, chain(scaleTo(Size(0.3f, 0.5f), 0.4s), scaleTo(Size(0.5f, 0.4f), 0.4s))));
+    tools.pucker();
     scheduleOnce(&Phase10::LipsDone, 1.6s);
 }
 
 void Phase10::LipsDone() {
     lipParticle->stop();
     toolTouchEnd();
-    rewardStep(Kiss);
+    rewards.grant(Kiss);
     bride.HappyAnimation();
 }
 
 void Phase10::FoodDone() {
-    rewardStep(Cake);
+    rewards.grant(Cake);
     PlayVocal("delicious cake.mp3");
     bride.HappyAnimation();
-}
-
-void Phase10::rewardStep(Tool step) {
-    const Reward& reward = kRewards[step];
-    if (std::exchange(stepDone[step], true) && !reward.repeats) return;
-    P10Particle->ResetParticle(false, reward.burstPoint, reward.burstDelay, 0.3f, true);
-    scheduleOnce(&Phase10::ViewDone, reward.burstDelay + 0.1s);
-    ToolDone();
-}
-
-void Phase10::ViewDone() {
-    if (!std::ranges::all_of(stepDone, std::identity{})) return;
-    sound().stopAllEffects();
-    PlayVocal("wow! She accepted his proposal, he is very happy.mp3");
-    LevelCompleteSignal::burst(this, 1000000);
-    LevelCompleteSignal::pulseHome(levelExit.homeButton, 0.8f, 0.2s);
 }
 
 }  // namespace zv

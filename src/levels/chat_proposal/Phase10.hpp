@@ -5,9 +5,9 @@
 #include "engine/particles/ParticleEmitter.hpp"
 #include "levels/chat_proposal/ProposalBride.hpp"
 #include "levels/chat_proposal/ProposalLayer.hpp"
+#include "levels/chat_proposal/ProposalRewards.hpp"
 #include "levels/chat_proposal/ProposalStage.hpp"
 #include "levels/common/ChainButtons.hpp"
-#include "levels/common/ChecklistPanel.hpp"
 #include "levels/common/LevelExit.hpp"
 
 namespace zv {
@@ -58,10 +58,6 @@ private:
 
     // Giving it to her
     void dropTool();
-    void dropNote();
-    void dropCake();
-    void dropKiss();
-    void dropGift(Point place, float scale, PopupKind choice);
     void openPopup(PopupKind kind, Seconds delay);
     void CreateObject();
     template <class Popup>
@@ -73,19 +69,14 @@ private:
     void LipAction();
     void LipsDone();
     void FoodDone();
-    void rewardStep(Tool step);
-    void ToolDone() { checkPanel->reward(*P10CheckParticle); }
-    void ViewDone();
 
     LevelExit levelExit;
     ChainButtons chainButtons;
     ProposalBride bride;
     ProposalTools tools;
     ProposalStage stage;
-    ChecklistPanel* checkPanel = nullptr;
+    ProposalRewards rewards;
     ParticleEmitter* lipParticle = nullptr;
-    ParticleSetup* P10Particle = nullptr;
-    ParticleSetup* P10CheckParticle = nullptr;
 
     /// It stays current from its pick until it is put back.
     std::optional<Tool> currentTool;
@@ -93,7 +84,6 @@ private:
     /// Set once the tool in hand has reached the bride: the finger no longer carries it.
     bool dragFrozen = false;
     PopupKind popupKind = PopupKind::Checklist;
-    std::array<bool, ProposalTools::kAll.size()> stepDone{};
 };
 
 }  // namespace zv

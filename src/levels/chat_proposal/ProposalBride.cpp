@@ -53,7 +53,7 @@ void ProposalBride::enter() {
 }
 
 void ProposalBride::playAnimation() {
-    sadVoice.stop();
+    voiceId.stop();
     const char* picked = kIdles[randomBelow(kIdles.size())];
     girlFigure->setAnimation(kTrack, picked, false);
     girlFigure->addAnimation(kTrack, kIdle, false);
@@ -63,13 +63,13 @@ void ProposalBride::playAnimation() {
 
 void ProposalBride::HappyAnimation() {
     const Reaction& reaction = kReactions[randomBelow(kReactions.size())];
-    happyVoice.say(reaction.voice);
+    happyVoiceId.say(reaction.voice);
     girlFigure->setAnimation(kTrack, reaction.animation, false);
     idleAfter(getEleAnimationDuration(reaction.animation));
 }
 
 void ProposalBride::SadAnimation() {
-    sadVoice.say("Sad.mp3");
+    voiceId.say("Sad.mp3");
     girlFigure->setAnimation(kTrack, "Ring_Box_Sad", true);
 }
 

@@ -22,7 +22,7 @@ public:
     void SpecificAnimation(const std::string& name);
     void SpecificChange() { specificLock = false; }
     void eat();
-    void stopSadVoice() const { sadVoice.stop(); }
+    void stopSadVoice() const { voiceId.stop(); }
 
     /// Shows number 1 to 4 in her hand, in place of any other.
     void holdRingBox(int number) { hold("Ring_Box_%d", number); }
@@ -37,8 +37,9 @@ private:
     void idleAfter(Seconds delay);
 
     SkeletalFigure* girlFigure = nullptr;
-    VoicePrompt sadVoice;
-    VoicePrompt happyVoice;
+    /// Her sad voice.
+    VoicePrompt voiceId;
+    VoicePrompt happyVoiceId;
     bool specificLock = false;
 };
 

@@ -17,6 +17,12 @@ inline bool isFlowerDone = false;
 /// 1 to 4.
 inline int WhichFlower = 1;
 
+/// A visit that was left in the middle of a step must not lock or reward the next one.
+inline void forgetProposalResults() {
+    is_marry_popup = 0;
+    isMarryMeDone = isRingselected = isFlowerselected = isFlowerDone = false;
+}
+
 /// The proposal screen ignores touches while it has a child with one of these tags.
 inline constexpr int kOpenPopupTag = 333;
 inline constexpr int kNewCardEditorTag = 444;

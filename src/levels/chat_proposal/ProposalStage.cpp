@@ -1,5 +1,6 @@
 #include "levels/chat_proposal/ProposalStage.hpp"
 
+#include "levels/common/ViewZoom.hpp"
 #include "toolkit/Toolkit.hpp"
 
 namespace zv {
@@ -39,7 +40,7 @@ void ProposalStage::build(Node* layer) {
 }
 
 void ProposalStage::aimAt(Tool tool) {
-    ZoomIn(kDrags[tool].zoomPoint, kDrags[tool].zoomScale);
+    ViewZoom::ZoomIn(*backdrop, kDrags[tool].zoomPoint, kDrags[tool].zoomScale);
     hintArrows[tool]->setOpacity(OpacityState::kLive);
 }
 
@@ -55,19 +56,7 @@ bool ProposalStage::follow(Tool tool, Point finger) {
 void ProposalStage::relax() {
     hideHints();
     dropProbe->setPosition(kParked);
-    ZoomOut();
-}
-
-void ProposalStage::ZoomIn(Point point, float scale) {
-    backdrop->setAnchor(point / backdrop->size());
-    backdrop->setPosition(point);
-    backdrop->stopEffects();
-    backdrop->run(scaleTo(scale, 0.2s));
-}
-
-void ProposalStage::ZoomOut() {
-    backdrop->stopEffects();
-    backdrop->run(scaleTo(1.0f, 0.2s));
+    ViewZoom::ZoomOut(*backdrop);
 }
 
 void ProposalStage::DummyMoveAction(Tool tool, Point point) {

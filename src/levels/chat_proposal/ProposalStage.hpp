@@ -25,8 +25,6 @@ public:
     Picture* backdropStretch = nullptr;
 
 private:
-    void ZoomIn(Point point, float scale);
-    void ZoomOut();
     void DummyMoveAction(Tool tool, Point point);
 
     Picture* dropProbe = nullptr;

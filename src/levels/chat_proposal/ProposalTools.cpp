@@ -21,6 +21,24 @@ Effect reappear() {
     return chain(waitFor(kFlightHome), fadeTo(OpacityState::kLive, 0s));
 }
 
+Effect hopDown(Point place, float scale) {
+    return chain(moveTo(place, 0.2s), together(scaleTo(scale, 0.5s), jumpTo(place, 20, 1, 0.5s)));
+}
+
+Effect landing(ProposalTools::Tool tool) {
+    constexpr Point kEasel{358, 435};
+    constexpr Point kMouth{549, 646};
+    switch (tool) {
+        case ProposalTools::Note: return chain(moveTo(kEasel, 0.2s), jumpTo(kEasel, 50, 1, 0.4s));
+        case ProposalTools::Cake:
+            return chain(moveTo(kMouth, 0.2s), together(rotateTo(-10, 1.5s), moveTo(kMouth, 1.5s)));
+        case ProposalTools::Flower: return hopDown({705, 411}, 0.4f);
+        case ProposalTools::RingBox: return hopDown({364, 569}, 0.6f);
+        case ProposalTools::Kiss: break;
+    }
+    return together(scaleTo(0.4f, 0.3s), moveTo({522, 603}, 0.3s));
+}
+
 }  // namespace
 
 void ProposalTools::build(Node* layer) {
@@ -62,8 +80,13 @@ void ProposalTools::putBack(Tool tool) {
     twin->run(chain(moveTo(toolSlot(tool), kFlightHome), place(kParked), scaleTo(1.0f, 0s)));
 }
 
-void ProposalTools::eatCake() {
-    cakeBite->run(chain(waitFor(0.2s), fadeTo(OpacityState::kGone, 1.3s)));
+void ProposalTools::handOver(Tool tool) {
+    dragTools[tool]->run(landing(tool));
+    if (tool == Cake) cakeBite->run(chain(waitFor(0.2s), fadeTo(OpacityState::kGone, 1.3s)));
+}
+
+void ProposalTools::pucker() {
+    dragTools[Kiss]->run(repeat(2, chain(scaleTo(Size(0.3f, 0.5f), 0.4s), scaleTo(Size(0.5f, 0.4f), 0.4s))));
 }
 
 void ProposalTools::showRingBox(int number) {

@@ -23,7 +23,9 @@ public:
     void putBack(Tool tool);
     Picture* inHand(Tool tool) const { return dragTools[tool]; }
 
-    void eatCake();
+    /// The twin leaves the finger and lands with the bride, where the cake is eaten up.
+    void handOver(Tool tool);
+    void pucker();
     /// From now on the ring-box tool shows box 1 to 4.
     void showRingBox(int number);
 

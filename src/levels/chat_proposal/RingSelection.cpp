@@ -1,6 +1,7 @@
 #include "levels/chat_proposal/RingSelection.hpp"
 
 #include "levels/chat_proposal/ProposalResults.hpp"
+#include "shell/host/demoClass.hpp"
 
 namespace zv {
 namespace {
@@ -22,6 +23,11 @@ constexpr ChoicePopup::Design kRingBoxes{
 }  // namespace
 
 RingSelection::RingSelection() : ChoicePopup(kRingBoxes) {}
+
+bool RingSelection::init() {
+    demoClass::QevPromotion_HideMoreButton();
+    return ChoicePopup::init();
+}
 
 void RingSelection::choose(int index) {
     isRingselected = true;

@@ -9,6 +9,7 @@ class RingSelection : public ChoicePopup {
 public:
     RingSelection();
     static ScreenPtr createScene() { return makeScreen<RingSelection>(); }
+    bool init() override;
 
     void RingViewZoomOutAtPoint(Point point) { openFrom(point); }
     /// Shrinks all four boxes away.

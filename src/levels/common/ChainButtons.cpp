@@ -34,7 +34,18 @@ void ChainButtons::press(const Built& pressed) {
     sound().stopAllEffects();
     TapSound();
 
-    whichLevelSelected += pressed.step;
+    if (button.dips) {
+        screen->stopListening();
+        Effect dip = LevelExit::motionOf(*button.dips);
+        if (button.waitsForDip) return pressed.picture->run(chain(std::move(dip), call([=] { changeLevel(pressed); })));
+        pressed.picture->run(std::move(dip));
+    }
+    changeLevel(pressed);
+}
+
+void ChainButtons::changeLevel(const Built& pressed) {
+    const Button& button = pressed.button;
+    if (button.changesSelection) whichLevelSelected += pressed.step;
     ScreenPtr destination = button.opens == kStory ? Introduction_View::createScene() : createLevel(button.opens);
     if (destination) display().replaceScreen(TransitionRoundFade::create(button.transition, std::move(destination)));
 }

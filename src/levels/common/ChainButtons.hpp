@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "shell/GameScreen.hpp"
+#include "levels/common/LevelExit.hpp"
 
 namespace zv {
 
@@ -26,6 +26,12 @@ public:
         Seconds guardTime = 0s;
         /// Whether it swells when pressed. Such a button works only while it is idle itself.
         bool swells = false;
+        /// If set, it dips as a home button does, and the layer stops listening.
+        std::optional<LevelExit::Press> dips{};
+        /// Whether the screen changes only when the dip is over.
+        bool waitsForDip = false;
+        /// Whether `whichLevelSelected` follows.
+        bool changesSelection = true;
     };
 
     /// A press of the next button adds 1 to `whichLevelSelected`, and one of the previous button takes 1 off.
@@ -47,6 +53,7 @@ private:
 
     Picture* add(GameScreen& layer, const Button& button, int step);
     void press(const Built& pressed);
+    static void changeLevel(const Built& pressed);
 
     GameScreen* screen = nullptr;
     std::vector<Built> buttons;

@@ -17,20 +17,12 @@ public:
     int reach(const Rect& box);
     int reach(Point centre, float radius);
 
-    int remaining() const;
     /// False when there are no probes at all.
-    bool allReached() const { return !probes.empty() && remaining() == 0; }
+    bool allReached() const { return hasProbes && armed.empty(); }
 
-    struct Probe {
-        /// It shrinks to its point when the probe is switched off.
-        Rect box;
-        bool armed = true;
-
-        void switchOff();
-    };
-
-    /// In the table's order.
-    std::vector<Probe> probes;
+private:
+    std::vector<Rect> armed;
+    bool hasProbes = false;
 };
 
 }  // namespace zv

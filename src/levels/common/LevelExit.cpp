@@ -29,11 +29,15 @@ void LevelExit::leave() {
     screen->stopListening();
     input().setEnabled(false);
 
-    Effect press = manner.press == Press::Quick ? chain(scaleTo(0.8f, 0.2s), scaleTo(1.0f, 0.1s))
-                                                : chain(scaleThrough({0.9f, 1.0f}, 0.2s), waitFor(0.2s));
+    Effect press = motionOf(manner.press);
     // The way out runs on a node of its own, where nothing that the level still does can stop it.
     screen->add(std::make_shared<Node>())->run(chain(waitFor(press->duration()), call(goToLevelSelection)));
     homeButton->run(std::move(press));
+}
+
+Effect LevelExit::motionOf(Press press) {
+    if (press == Press::Quick) return chain(scaleTo(0.8f, 0.2s), scaleTo(1.0f, 0.1s));
+    return chain(scaleThrough({0.9f, 1.0f}, 0.2s), waitFor(0.2s));
 }
 
 void LevelExit::goToLevelSelection() {

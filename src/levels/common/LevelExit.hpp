@@ -34,6 +34,8 @@ public:
 
     /// The last step alone, for a level that ends by itself or has a press of its own.
     static void goToLevelSelection();
+    /// The motion alone, for another button that is pressed in the same way.
+    static Effect motionOf(Press press);
 
     Picture* homeButton = nullptr;
 

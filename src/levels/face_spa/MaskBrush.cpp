@@ -18,14 +18,24 @@ struct BrushKind {
 };
 
 constexpr BrushKind kBrushes[] = {
-    {"quimbrell_use_blue_brush.png", "Apply the mask.mp3", 1.51s, {-85, -70}, {0, 15}, {"HMM LOVE THIS MASK .mp3"}},
-    {"quimbrell_use_pink_brush.png",
-     "Apply another mask.mp3",
-     1.94s,
-     {-85, -70},
-     {0, 10},
-     {"AW THAT MASK IS GOOD .mp3"}},
-    {"quimbrell_use_orange_brush.png", "Apply the mask.mp3", 1.51s, {-85, -30}, {0, -25}, {"HMM LOVE THIS MASK .mp3"}},
+    {.file = "quimbrell_use_blue_brush.png",
+     .prompt = "Apply the mask.mp3",
+     .promptLength = 1.51s,
+     .brushPoint = {-85, -70},
+     .dabOffset = {0, 15},
+     .praise = {"HMM LOVE THIS MASK .mp3"}},
+    {.file = "quimbrell_use_pink_brush.png",
+     .prompt = "Apply another mask.mp3",
+     .promptLength = 1.94s,
+     .brushPoint = {-85, -70},
+     .dabOffset = {0, 10},
+     .praise = {"AW THAT MASK IS GOOD .mp3"}},
+    {.file = "quimbrell_use_orange_brush.png",
+     .prompt = "Apply the mask.mp3",
+     .promptLength = 1.51s,
+     .brushPoint = {-85, -30},
+     .dabOffset = {0, -25},
+     .praise = {"HMM LOVE THIS MASK .mp3"}},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@ namespace zv::face {
 namespace {
 
 constexpr int kBurstZ = 33301;
+constexpr int kCircleCount = 2;
 constexpr int kFadePerMove = 3;
 constexpr Point kGrip{0, 40};
 constexpr Point kProbeOffset{50, 90};
@@ -50,7 +51,7 @@ bool Roller::roll(const Face::DarkCircle& circle) {
 }
 
 void Roller::finish(const Face::DarkCircle& circle) {
-    if (++circlesDone == 2) {
+    if (++circlesDone == kCircleCount) {
         salon.setDone(tag);
         salon.sounds.praise({"wonderful.mp3"});
     }

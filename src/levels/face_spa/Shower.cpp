@@ -18,6 +18,8 @@ constexpr Point kWashByCheckFrom{600, 350};
 /// A finger that lifts at least this high leaves a bare face wet.
 constexpr float kWetsFromY = 400;
 constexpr int kBareOpacity = 4;
+/// Below the window the shower slips from the finger, but not at the panel's side.
+constexpr float kSlipsBeyondX = 100;
 
 struct ShowerKind {
     /// The drops of a move over a face that was not brushed, and of a move that washes the mask off.
@@ -27,10 +29,14 @@ struct ShowerKind {
     bool shutsEyesUnderMask = true;
     /// When a complete mask is gone so is its dirt, and the other way round.
     bool dirtGoesWithMask = true;
-    /// A move that washes off even an incomplete mask counts, and the first one that counts shows a burst.
-    bool moveNeedsNoBrush = false, moveBursts = false;
-    /// When the dirt is gone the finger is left empty, and the jingle plays even if there is nothing to praise.
-    bool dirtEndsTurn = true, dirtAlwaysJingles = false;
+    /// A move that washes the mask off counts even if the mask was not complete.
+    bool moveNeedsNoBrush = false;
+    /// The first such move that counts shows a burst.
+    bool moveBursts = false;
+    /// When the dirt is gone the finger is left empty; otherwise its next move takes the shower up again.
+    bool dirtEndsTurn = true;
+    /// When the dirt is gone the jingle plays even if there is nothing to praise.
+    bool dirtAlwaysJingles = false;
 };
 
 constexpr ShowerKind kShowers[] = {
@@ -73,7 +79,7 @@ void Shower::prompt() {
 void Shower::move() {
     if (carry()) salon.showerSpray->restart();
     salon.sounds.pauseRubbing();
-    if (isBelowWindow() && salon.touchPoint.x > 100) {
+    if (isBelowWindow() && salon.touchPoint.x > kSlipsBeyondX) {
         salon.showerSpray->stop();
         letGo();
     } else {
@@ -124,7 +130,8 @@ void Shower::checkShower() {
 void Shower::maskWashedByMove() {
     const ShowerKind& kind = kShowers[colour];
     takeMaskOff(kind.afterMask);
-    if (kind.moveNeedsNoBrush ? salon.isDone(tag) : !earnsPraise()) return;
+    const bool counts = kind.moveNeedsNoBrush ? !salon.isDone(tag) : earnsPraise();
+    if (!counts) return;
     salon.setDone(tag);
     salon.sounds.praise(kind.praise);
     if (kind.moveBursts && !std::exchange(burstShown, true)) salon.tool_finish_prtcl();
@@ -140,6 +147,7 @@ void Shower::dirtWashedByCheck() {
     if (kind.dirtGoesWithMask) {
         mask.cream->setOpacity(OpacityState::kGone);
         face.reset();
+        // Without drops the towel, which is offered now, could never finish.
         salon.drops.start(kind.afterMask);
     }
     sound().stopAllEffects();

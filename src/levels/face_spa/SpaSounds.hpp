@@ -32,7 +32,7 @@ public:
     bool rubSoundBusy = false;
     /// The shower's loop, or the roller's hum.
     SoundId toolSoundId = 0;
-    VoicePrompt steamSound;
+    VoicePrompt steamSoundId;
 
 private:
     void soundReset() { rubSoundBusy = false; }

@@ -28,7 +28,7 @@ void Steamer::move() {
 void Steamer::stow() {
     Tool::stow();
     steamPuff->setPosition(kParked);
-    salon.sounds.steamSound.stop();
+    salon.sounds.steamSoundId.stop();
     salon.sounds.rubSoundBusy = false;
 }
 
@@ -37,7 +37,7 @@ void Steamer::steam() {
     steamPuff->setPosition(salon.touchPoint + kFunnel);
     face.shutEyes();
     // Another tool's timer may clear the flag under the loop; `say` then ends that loop before it starts the next.
-    if (!std::exchange(salon.sounds.rubSoundBusy, true)) salon.sounds.steamSound.say("steam machine.mp3", true);
+    if (!std::exchange(salon.sounds.rubSoundBusy, true)) salon.sounds.steamSoundId.say("steam machine.mp3", true);
     if (isOverFace()) salon.layer->scheduleOnce("displaySteamDrops", 4s, [this] { displaySteamDrops(); });
 }
 

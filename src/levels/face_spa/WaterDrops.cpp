@@ -1,7 +1,6 @@
 #include "levels/face_spa/WaterDrops.hpp"
 
 #include <algorithm>
-#include <array>
 
 #include "toolkit/Toolkit.hpp"
 
@@ -11,25 +10,10 @@ namespace {
 constexpr int kDropZ = 102;
 constexpr Point kFall{0, -30};
 
-constexpr std::array<Point, WaterDrops::kCount> dropHomes{{
-    {481, 548},
-    {524, 525},
-    {556, 557},
-    {594, 536},
-    {450, 444},
-    {482, 421},
-    {510, 446},
-    {457, 390},
-    {486, 369},
-    {533, 419},
-    {563, 449},
-    {600, 428},
-    {630, 448},
-    {573, 403},
-    {594, 372},
-    {538, 345},
-    {539, 484},
-}};
+constexpr Point dropHomes[WaterDrops::kCount] = {
+    {481, 548}, {524, 525}, {556, 557}, {594, 536}, {450, 444}, {482, 421}, {510, 446}, {457, 390}, {486, 369},
+    {533, 419}, {563, 449}, {600, 428}, {630, 448}, {573, 403}, {594, 372}, {538, 345}, {539, 484},
+};
 
 Effect trickling(int index, const WaterDrops::Trickle& trickle) {
     const bool odd = index % 2 != 0;

@@ -5,6 +5,12 @@
 namespace zv {
 namespace {
 
+constexpr int kRingLevel = 3;
+constexpr int kCelebrationZ = 200;
+/// How long a choice keeps the side buttons and the thumbnails from acting.
+constexpr Seconds kSideButtonWait = 3s;
+constexpr Seconds kThumbnailWait = 2s;
+
 constexpr std::array<Point, 3> kSideButtonPlaces{{{67, 565}, {69, 388}, {66, 208}}};
 
 constexpr Point kTrayOpen{0, -25};
@@ -50,7 +56,7 @@ bool InvitationCardMakingView::init() {
     chainButtons.addPrevious(*this, {.file = "setting_prev.png",
                                      .position = designPoint(160, 72000) - inset(1),
                                      .z = 5,
-                                     .opens = 3,
+                                     .opens = kRingLevel,
                                      .swells = true});
     CreatePanel();
     stickers.CreateZoomINOUTPanel(this, this, kStickerEditor);
@@ -128,7 +134,7 @@ bool InvitationCardMakingView::handleSideButtons(Point onSide) {
     if (!BusyNode::isIdle(backdrop)) return false;
     for (const SideButton button : {kDesign, kText, kStickers}) {
         if (!OpacityState::isLive(sideButtons[button]) || !sideButtons[button]->contains(onSide)) continue;
-        BusyNode::hold(backdrop, 3s);
+        BusyNode::hold(backdrop, kSideButtonWait);
         press(sideButtons[button]);
         switch (button) {
             case kDesign: chooseDesign(); break;
@@ -143,7 +149,7 @@ bool InvitationCardMakingView::handleSideButtons(Point onSide) {
 bool InvitationCardMakingView::handleThumbnails(Point onTray) {
     const std::optional<int> index = tray.frameAt(onTray);
     if (!index || !BusyNode::isIdle(backdrop)) return false;
-    BusyNode::hold(backdrop, 2s);
+    BusyNode::hold(backdrop, kThumbnailWait);
     sound().play("Select a nice sticker.mp3");
     stickerChosen = true;
     press(tray.frames()[*index]);
@@ -200,7 +206,7 @@ void InvitationCardMakingView::completeIfAllChosen() {
     levelDone = true;
     run(chain(waitFor(1s), call([] { sound().play("Wow Card is ready it looks very nice.mp3"); }), waitFor(1s),
               call([this] {
-                  LevelCompleteSignal::burst(this, 200);
+                  LevelCompleteSignal::burst(this, kCelebrationZ);
                   LevelCompleteSignal::pulseHome(levelExit.homeButton, 0.9f, 0.5s);
               })));
 }

@@ -5,6 +5,9 @@ namespace {
 
 constexpr int kHallLevel = 5;
 constexpr int kButtonZ = 20;
+/// Where the delete icon sits on a placed item, in the item's own space.
+constexpr Point kToppingIcon{95, 85};
+constexpr Point kStickerIcon{125, 100};
 constexpr const char* kNothingYet = "Cake_deco_Close_Use_Nack_0.png";
 
 struct ToolRow {
@@ -77,7 +80,7 @@ void Wedding_Cake::addExits() {
 
 void Wedding_Cake::Start_Vocal() {
     BusyNode::hold(backdrop, 2.48s);
-    openingVoice.say("lets make a delicious cake for her.mp3");
+    lastVoiceId.say("lets make a delicious cake for her.mp3");
 }
 
 bool Wedding_Cake::onTouchesBegan(const Touch& touch, const Event&) {
@@ -129,7 +132,7 @@ void Wedding_Cake::useTool(Tool tool) {
 void Wedding_Cake::prompt(Tool tool) {
     if (!BusyNode::isIdle(backdrop)) return;
     BusyNode::hold(backdrop, kTools[tool].promptTime);
-    if (tool == CakePanel::kCake) openingVoice.stop();
+    if (tool == CakePanel::kCake) lastVoiceId.stop();
     sound().play(kTools[tool].prompt);
 }
 
@@ -141,9 +144,9 @@ void Wedding_Cake::showNextVariant(CakeLayer& layer) {
 
 void Wedding_Cake::choose(Tool subPanel, int slot) {
     if (subPanel == CakePanel::kToppings) {
-        burstAt(items->place(getFormatedString("Cake_deco_Object_%d.png", slot), {95, 85}));
+        burstAt(items->place(getFormatedString("Cake_deco_Object_%d.png", slot), kToppingIcon));
     } else if (subPanel == CakePanel::kStickers) {
-        burstAt(items->place(getFormatedString("Cake_deco_Sticker_%d.png", slot), {125, 100}));
+        burstAt(items->place(getFormatedString("Cake_deco_Sticker_%d.png", slot), kStickerIcon));
     } else {
         candlePicture->setImage(getFormatedString("candle_%d.png", slot));
         flamePicture->setVisible(true);

@@ -18,8 +18,9 @@ class Wedding_Cake : public GameScreen {
 public:
     static ScreenPtr createScene() { return makeScreen<Wedding_Cake>(); }
 
+    static void Tap_Sound() { TapSound(); }
     void EnableKeyBack() { EnabledKeyBack(); }
-    void Appriciation() { openingVoice.stop(); }
+    void Appriciation() { lastVoiceId.stop(); }
     void hide_setting_button() { showSettingButtons(false); }
     void show_setting_button() { showSettingButtons(true); }
     void show_del_Btn() { items->show_del_Btn(); }
@@ -56,7 +57,8 @@ private:
     ChainButtons chainButtons;
     /// Refuses new touches only: the release of the touch that started it must still reach the completion test.
     TouchHold touchHold{*this};
-    VoicePrompt openingVoice;
+    /// Holds the opening line only, which the cake's prompt cuts off.
+    VoicePrompt lastVoiceId;
     std::optional<CakePanel> panel;
     std::optional<CakeItems> items;
     /// By tool: the cake, its decoration and its flowers.

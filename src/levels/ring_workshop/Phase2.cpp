@@ -6,6 +6,7 @@
 namespace zv {
 namespace {
 
+constexpr int kChecklistZ = 3;
 constexpr int kOverlayZ = 1000;
 constexpr Seconds kSlideTime = 0.7s;
 constexpr Point kOvershoot{70, 0};
@@ -33,7 +34,7 @@ bool Phase2::init() {
     dimBackdrop = createSprite(this, "Complete_PopupBg.png", windowCentre(), kOverlayZ);
     dimBackdrop->setOpacity(OpacityState::kGone);
     checklistBurstLayer = add(makeLayer<ParticleSetup>(), kOverlayZ);
-    checkPanel = add(std::make_shared<ChecklistPanel>(Point(73.51, 956.27), -kOffstage), 3);
+    checkPanel = add(std::make_shared<ChecklistPanel>(Point(73.51, 956.27), -kOffstage), kChecklistZ);
 
     bench.build(this);
     addExitButtons(designPoint(180, 708) - inset(0.9f), designPoint(960, 72000) + inset(0.9f), bench.backdrop);
@@ -43,9 +44,9 @@ bool Phase2::init() {
     stones.createDimondPanel();
     hints.build(this);
 
-    beginStep(Step::Boxing, 1s);
+    ViewEntry();
     squeeze(bench.backdrop);
-    scheduleOnce("opening voice", 0.5s, [this] { introVoice.say("let's design a beautiful ring.mp3"); });
+    scheduleOnce(&Phase2::Start_Vocal, 0.5s);
     listenForKeys(3s);
     listenForTouches();
     return true;

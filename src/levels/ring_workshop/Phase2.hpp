@@ -16,6 +16,8 @@ class Phase2 : public RingScreen {
 public:
     enum class Step { Boxing, Shaping, Repairing };
     enum class Side { Left, Right };
+    /// The ring or a tool, while it is dragged.
+    static constexpr int kInHandZ = 10;
 
     static ScreenPtr createScene() { return makeScreen<Phase2>(); }
     bool init() override;
@@ -59,6 +61,8 @@ private:
 
     bool isHomeTouched() const;
     void handleChecklistTouch();
+    void ViewEntry() { beginStep(Step::Boxing, 1s); }
+    void Start_Vocal() { introVoice.say("let's design a beautiful ring.mp3"); }
     void ToolEntryExit(Step step);
     void showButtons(bool shown);
     /// True at most once in half a second for each key.

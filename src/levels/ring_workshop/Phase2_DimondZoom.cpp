@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kPanelZ = 5;
 constexpr int kPencilZ = 10000;
-constexpr int kBurstZ = 100000;
 /// Its centre is then just below the window.
 constexpr Point kClosedPoint{-78.87, -423.3};
 
@@ -63,7 +62,8 @@ void Phase2_DimondZoom::ViewEnd() {
 }
 
 bool Phase2_DimondZoom::onTouchesBegan(const Touch&, const Event&) {
-    if (childWithTag(kPencilOpenTag)) return true;
+    // From the moment it starts to shrink, touches belong to the ring design screen again.
+    if (tag() != kDesignerOpenTag || childWithTag(kPencilOpenTag)) return true;
     if (levelExit.handleTouch(touchPoint)) return false;
     chainButtons.handleTouch(touchPoint);
     if (!touchHold.isHeld()) handleTap();
@@ -79,7 +79,7 @@ void Phase2_DimondZoom::handleTap() {
         TapSound();
     } else if (isTapped(checkButton)) {
         TapSound();
-        HoldTouchOFF(100s);
+        HoldTouchOFF(kUntilFurtherNotice);
         scheduleOnce(&Phase2_DimondZoom::ViewEnd, 0.5s);
     } else if (const auto tab = tabs.tabAt(touchPoint)) {
         MainPanelAction(*tab);
@@ -88,21 +88,21 @@ void Phase2_DimondZoom::handleTap() {
     } else if (const auto item = panel.itemAt(touchPoint)) {
         chooseItem(*item);
     } else if (const int step = panel.arrowAt(touchPoint)) {
-        HoldTouchOFF(0.5s);
+        HoldTouchOFF(kTapPause);
         panel.turn(step);
     }
 }
 
 void Phase2_DimondZoom::MainPanelAction(int tab) {
     TapSound();
-    HoldTouchOFF(0.5s);
+    HoldTouchOFF(kTapPause);
     tabs.highlight(tab);
     panel.show(tab);
 }
 
 void Phase2_DimondZoom::openPencil() {
     TapSound();
-    HoldTouchOFF(0.5s);
+    HoldTouchOFF(kTapPause);
     diamond.TakePhoto();
     pencilView->ViewStartEntry();
 }
@@ -110,7 +110,7 @@ void Phase2_DimondZoom::openPencil() {
 void Phase2_DimondZoom::chooseItem(int index) {
     TapSound();
     RandomAprs();
-    HoldTouchOFF(0.5s);
+    HoldTouchOFF(kTapPause);
     switch (panel.shownGroup()) {
         case Stickers: return diamond.addSticker(index + 1);
         case Shapes: diamond.setShape(index + 1); break;

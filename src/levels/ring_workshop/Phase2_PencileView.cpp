@@ -13,6 +13,8 @@ constexpr Point kEntryPoint{0, 0};
 /// Where the brush's centre may go.
 constexpr Rect kPaintArea{366.24f, 321.1f, 299.51f, 231.62f};
 
+constexpr const char* kClick = "Tap Button.mp3";
+
 constexpr int kRainbow = 0;
 constexpr Colour kPencilColours[] = {{255, 255, 255}, {240, 8, 115},   {240, 4, 0},   {240, 240, 240}, {255, 179, 64},
                                      {228, 244, 1},   {25, 105, 16},   {1, 235, 6},   {1, 222, 142},   {0, 150, 165},
@@ -104,16 +106,16 @@ void Phase2_PencileView::handleTap() {
         drawEnabled = false;
         scheduleOnce(&Phase2_PencileView::ViewEnd, 0.5s);
     } else if (const auto colour = panel.itemAt(touchPoint)) {
-        acknowledgeTap(0.5s);
+        acknowledgeTap(kTapPause);
         chooseColour(*colour);
     } else if (const int step = panel.arrowAt(touchPoint)) {
-        acknowledgeTap(0.5s);
+        acknowledgeTap(kTapPause);
         panel.turn(step);
     }
 }
 
 void Phase2_PencileView::acknowledgeTap(Seconds hold) {
-    TapButtonSound();
+    sound().play(kClick);
     TapSound();
     HoldTouchOFF(hold);
 }
@@ -132,7 +134,7 @@ void Phase2_PencileView::chooseColour(int index) {
 
 bool Phase2_PencileView::checkSpriteInterection(const Node* picture, Point point) {
     const bool hit = RingScreen::checkSpriteInterection(picture, point);
-    if (hit) TapButtonSound();
+    if (hit) sound().play(kClick);
     return hit;
 }
 

@@ -7,8 +7,10 @@
 namespace zv {
 namespace {
 
+constexpr int kBannerZ = 10;
 constexpr int kDesignerZ = 10000;
-constexpr Point kBannerPoint{573, 508.5};
+constexpr float kBannerLift = 140;
+constexpr Point kBannerPoint{573, 368.5f + kBannerLift};
 constexpr Point kSlide{1500, 0};
 
 // The panel's groups. The designer's tab has none.
@@ -30,7 +32,7 @@ bool Phase2_RingDimond::init() {
     addExitButtons(designPoint(210, 700) - inset(0.9f), designPoint(840, 70000) + inset(0.9f), nullptr);
     Picture* backdrop = createBackground(this, "p2_bg-ipad.png");
     checkButton = createSprite(this, "CheckList_right.png", {-7.71, 650}, kButtonZ);
-    completeBanner = createSprite(this, "Common_Complete.png", kBannerPoint + Point(1000, 0), 10);
+    completeBanner = createSprite(this, "Common_Complete.png", kBannerPoint + kOffstage, kBannerZ);
     showcase.build(this);
     createPanel();
     ViewStartEntry();
@@ -94,7 +96,7 @@ bool Phase2_RingDimond::onTouchesBegan(const Touch&, const Event&) {
 
 void Phase2_RingDimond::MainPanelAction(Tab tab) {
     TapSound();
-    HoldTouchOFF(0.5s);
+    HoldTouchOFF(kTapPause);
     selectedTab = tab;
     if (tab == Designer) {
         designerLayer->ViewStartEntry();
@@ -110,7 +112,7 @@ void Phase2_RingDimond::chooseItem(int index) {
     RandomAprs();
     switch (panel.shownGroup()) {
         case ColourItems:
-            HoldTouchOFF(0.5s);
+            HoldTouchOFF(kTapPause);
             showcase.tintRing(kRingColours[index]);
             return ViewComplete(Colours);
         case MiddleItems: showcase.setMiddleDiamond(index + 1); return ViewComplete(MiddleDiamonds);
@@ -119,7 +121,7 @@ void Phase2_RingDimond::chooseItem(int index) {
 }
 
 void Phase2_RingDimond::turnPage(int step) {
-    HoldTouchOFF(0.5s);
+    HoldTouchOFF(kTapPause);
     TapSound();
     if (selectedTab != Designer) return panel.turn(step);
     // The designer's tab stays selected after it has closed, and has no pages.
@@ -133,8 +135,8 @@ void Phase2_RingDimond::ViewComplete(Tab step) {
 
 void Phase2_RingDimond::endLevel() {
     TapSound();
-    HoldTouchOFF(100s);
-    LevelCompleteSignal::burst(this, 100000);
+    HoldTouchOFF(kUntilFurtherNotice);
+    LevelCompleteSignal::burst(this, kBurstZ);
     scheduleOnce(&Phase2_RingDimond::ViewChange, 6s);
 }
 

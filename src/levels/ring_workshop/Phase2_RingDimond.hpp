@@ -19,6 +19,7 @@ public:
     /// Sets the diamond that the designer has just saved on the ring.
     void setMasking() { showcase.showDesign(); }
 
+    static void Tap_Sound() { TapSound(); }
     /// Slides a picture 1500 to the right if the flags are equal, and to the left if not.
     static void EntryExitSprite(Node* picture, bool first, bool second, Seconds duration);
 

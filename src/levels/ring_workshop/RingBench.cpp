@@ -49,16 +49,4 @@ std::vector<Node*> RingBench::arrivals() const {
     return nodes;
 }
 
-void RingBench::ZoomIn(Point zoomPoint, float scale) {
-    ringView->setAnchor(zoomPoint / ringView->size());
-    ringView->setPosition(zoomPoint);
-    ringView->stopEffects();
-    ringView->run(scaleTo(scale, 0.2s));
-}
-
-void RingBench::ZoomOut() {
-    ringView->stopEffects();
-    ringView->run(scaleTo(1, 0.2s));
-}
-
 }  // namespace zv

@@ -4,11 +4,9 @@
 #include <vector>
 
 #include "engine/scene/Picture.hpp"
+#include "levels/common/ViewZoom.hpp"
 
 namespace zv {
-
-/// How far beside its place a thing waits before it slides into the workshop, and after it has left.
-inline constexpr Point kOffstage{1000, 0};
 
 /// The workshop's room with the boxed ring and its flaws. All of it zooms together, as children of `ringView`.
 class RingBench {
@@ -21,9 +19,8 @@ public:
     /// The box, the ring and the flaws, which slide in from the right.
     std::vector<Node*> arrivals() const;
 
-    /// Zooms about a point, which keeps its place.
-    void ZoomIn(Point zoomPoint, float scale);
-    void ZoomOut();
+    void ZoomIn(Point zoomPoint, float scale) { ViewZoom::ZoomIn(*ringView, zoomPoint, scale); }
+    void ZoomOut() { ViewZoom::ZoomOut(*ringView); }
 
     Picture* ringView = nullptr;
     Picture* backdrop = nullptr;

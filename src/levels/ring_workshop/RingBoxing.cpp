@@ -20,7 +20,7 @@ Picture* heldByTheFoot(Picture* picture) {
 void RingBoxing::build() {
     ringPanel = createSprite(&screen, "p2_ring_Panel.png", Point(97, 535) - kOffstage);
     panelRing = heldByTheFoot(createSprite(&screen, "p2_ring_Tool_Panel_1.png", Point(99, 536) - kOffstage));
-    dragRing = heldByTheFoot(createSprite(&screen, "p2_ringUse.png", kParked, 10));
+    dragRing = heldByTheFoot(createSprite(&screen, "p2_ringUse.png", kParked, Phase2::kInHandZ));
 }
 
 void RingBoxing::enter() {

@@ -8,6 +8,7 @@ namespace zv {
 namespace {
 
 constexpr const char* kPraise[] = {"", "", "well done.mp3", "", "", "", "nice choice.mp3"};
+constexpr int kStarZ = 10;
 constexpr int kProposalLevel = 2;
 constexpr int kInvitationLevel = 4;
 
@@ -28,20 +29,23 @@ void RingScreen::runPrologue(const std::string& className) {
 
 void RingScreen::addExitButtons(Point home, Point next, Node* guard) {
     levelExit.build(*this, home, kButtonZ, {.stopsEffects = true});
+    const bool viaStory = guard != nullptr;
     chainButtons.addNext(*this, {.file = "setting_next.png",
                                  .position = next,
                                  .z = kButtonZ,
-                                 .opens = guard ? ChainButtons::kStory : kInvitationLevel,
-                                 .transition = guard ? 0s : 0.5s,
+                                 .opens = viaStory ? ChainButtons::kStory : kInvitationLevel,
+                                 .transition = viaStory ? 0s : 0.5s,
                                  .guard = guard,
                                  .guardTime = 1.5s,
-                                 .swells = true});
+                                 .swells = true,
+                                 .changesSelection = viaStory});
     chainButtons.addPrevious(*this, {.file = "setting_prev.png",
                                      .position = next - Point(100, 0),
                                      .z = kButtonZ,
                                      .opens = kProposalLevel,
                                      .transition = 0.5s,
-                                     .swells = true});
+                                     .swells = true,
+                                     .changesSelection = viaStory});
 }
 
 void RingScreen::addPageArrows(PagedPanel& panel, Point back, Point next, int z) {
@@ -77,7 +81,7 @@ Picture* addRingStar(Node* parent, Point point) {
     const Seconds shrinking(randomBetween(0.6f, 1.0f));
     const Seconds pause(randomBetween(0.8f, 1.5f));
 
-    Picture* star = createSprite(parent, "p2_Ring_star effect.png", point, 10);
+    Picture* star = createSprite(parent, "p2_Ring_star effect.png", point, kStarZ);
     star->run(forever(chain(scaleTo(size, growing), scaleTo(0, shrinking), waitFor(pause))));
     return star;
 }

@@ -10,6 +10,9 @@ namespace zv {
 
 inline bool isKeybackTR = false;
 
+/// How far beside its place a thing waits before it slides in, and after it has left.
+inline constexpr Point kOffstage{1000, 0};
+
 /// What the two screens and the two popups of the ring workshop have in common.
 class RingScreen : public GameScreen {
 public:
@@ -30,6 +33,10 @@ public:
 
 protected:
     static constexpr int kButtonZ = 50;
+    static constexpr int kBurstZ = 100000;
+    /// The holds after a tap on a panel, and after the tap that ends a screen or a popup.
+    static constexpr Seconds kTapPause = 0.5s;
+    static constexpr Seconds kUntilFurtherNotice = 100s;
     /// A popup's tag while it is closed, and the designer's while it is open.
     static constexpr int kClosedTag = 1;
     static constexpr int kDesignerOpenTag = 333;
@@ -37,7 +44,7 @@ protected:
 
     static void runPrologue(const std::string& className);
     /// The home button and the parked chain buttons. `next` leads to the story of the next level while `guard`
-    /// is idle; without a guard it opens that level itself.
+    /// is idle. Without a guard it opens that level itself, and neither button changes `whichLevelSelected`.
     void addExitButtons(Point home, Point next, Node* guard);
     /// The two arrows of a panel at the right edge, placed by the right side of `back` and the left of `next`.
     void addPageArrows(PagedPanel& panel, Point back, Point next, int z);

@@ -9,8 +9,7 @@ namespace {
 
 using namespace OpacityState;
 
-constexpr int kDesignZ = 2;
-constexpr int kRingZ = 5;
+enum Z { kMaskZ = -10, kDesignZ = 2, kRingZ = 5, kBurstZ = 100000 };
 
 // In the box's space.
 constexpr Point kRingPoint{238.45, 268.88};
@@ -30,12 +29,12 @@ void RingShowcase::build(Node* layer) {
     ringBox = createSprite(layer, "p2_Ring_ring-box.png", {543, 475});
     ringBox->setOpacity(kGone);
     ringBoxPicture = createSprite(ringBox, "p2_Ring_ring-box.png", ringBox->size() / 2.f);
-    boxBurst = ringBox->add(makeLayer<ParticleSetup>(), 100000);
+    boxBurst = ringBox->add(makeLayer<ParticleSetup>(), kBurstZ);
 
     designPicture = addUnseen("p2_bg-ipad.png", {232.46, 443.59}, kDesignZ);
     designPicture->setScale(0.5f);
     maskCanvas = ringBox->add(std::make_shared<CutOutMask>(), kDesignZ);
-    diamondMask = createSprite(ringBox, "p2_Ring_1middle-diamond-back-part.png", kDiamondPoint, -10);
+    diamondMask = createSprite(ringBox, "p2_Ring_1middle-diamond-back-part.png", kDiamondPoint, kMaskZ);
     diamondMask->setVisible(false);
 
     buildRing();

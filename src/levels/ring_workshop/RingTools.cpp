@@ -27,7 +27,6 @@ constexpr ToolRow kTools[RingTools::Count] = {
 };
 
 constexpr Point kZoomPoint{476.85, 467.07};
-constexpr int kInHandZ = 10;
 
 }  // namespace
 
@@ -38,8 +37,8 @@ void RingTools::createToolView() {
         const Point slot = Point(50, kTools[tool].slotHeight) + waiting;
         toolBoxes[tool] = createSprite(&screen, "p2_tool_box.png", slot);
         panelTools[tool] = heldByTheFoot(createSprite(&screen, getFormatedString("p2_Panel_%d.png", tool + 1), slot));
-        dragTools[tool] =
-            heldByTheFoot(createSprite(&screen, getFormatedString("p2_Use_%d_0.png", tool + 1), kParked, kInHandZ));
+        dragTools[tool] = heldByTheFoot(
+            createSprite(&screen, getFormatedString("p2_Use_%d_0.png", tool + 1), kParked, Phase2::kInHandZ));
     }
     dragTools[Cloth]->setAnchor({0.5f, 0.6f});
     AddParticle(dragTools[Welder], "P2_Welding_1.plist", kWelderTip, false, false, 0);

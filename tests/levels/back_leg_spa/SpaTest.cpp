@@ -150,6 +150,20 @@ TEST_F(SpaTest, HomeWinsOverTheStepChange) {
     }
 }
 
+TEST_F(SpaTest, NoVoiceStartsOnTheWayHome) {
+    struct Case {
+        int level;
+        Seconds justBefore;
+        const char* voice;
+    };
+    for (const Case& spa : {Case{kBackSpa, 0.3s, "she is very tired"}, Case{kLegSpa, 3.8s, "fill the tub"}}) {
+        open(spa.level, 1);
+        game.wait(spa.justBefore);
+        leaveByHome(game);
+        EXPECT_EQ(game.count(spa.voice), 0) << spa.voice;
+    }
+}
+
 // --- Holding a tool ---
 
 TEST_F(SpaTest, SoapIsBigInTheHandAndCannotBeTakenOnItsWay) {
@@ -208,6 +222,18 @@ TEST_F(SpaTest, TheHandCaughtOnItsWayHomeStillEndsThere) {
     EXPECT_EQ(game.count("sound main panel tap.mp3"), 2);
     game.wait(1s);
     EXPECT_LT(distance(nodeOf(game, step.tool.file)->position(), step.tool.home), 0.1f);
+}
+
+TEST_F(SpaTest, AHintThatRestartedUnderTheHeldHandEndsWithTheLevel) {
+    const SpaStep& step = open(kLegSpa, 7);
+    takeTool(game, step);
+    game.up();
+    game.down(centreOf(game, step.tool.file));
+    game.wait(0.3s);
+    ASSERT_TRUE(game.shows(kHint));
+    wiggle(game, {500, 350}, 254);
+    ASSERT_EQ(game.count("sound Wow.mp3"), 1);
+    EXPECT_FALSE(game.waitUntil([&] { return game.shows(kHint); }, 5s));
 }
 
 // --- Sounds ---

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include "BouquetPlaying.hpp"
+#include "levels/bouquet_shoes/FlowerBouquet.hpp"
+#include "shell/Globals.hpp"
 #include "support/Playthroughs.hpp"
 
 namespace zv::bouquet {
@@ -75,6 +77,18 @@ TEST_F(BouquetTest, TheHubIgnoresTouchesUntilHalfASecondAfterDone) {
     openStep(game, kGerms);
     EXPECT_EQ(game.count("Remove the germs.mp3"), 0);
     expectHubTakesTouches();
+}
+
+TEST_F(BouquetTest, TheParkedPreviousButtonOpensTheCakeAfterItsPressAndKeepsTheSelection) {
+    whichLevelSelected = 7;
+    for (const auto& child : game.layer<FlowerBouquet>()->children()) {
+        const auto* picture = dynamic_cast<const Picture*>(child.get());
+        if (picture && picture->file() == "setting_prev.png") child->setPosition({800, 700});
+    }
+    pick(game, "setting_prev.png", 0.2s);
+    EXPECT_EQ(game.screen(), "FlowerBouquet");
+    waitForScreen(game, "Wedding_Cake");
+    EXPECT_EQ(whichLevelSelected, 7);
 }
 
 TEST_F(BouquetTest, ADoubleTapBringsTheAccessoriesToTheirPlace) {

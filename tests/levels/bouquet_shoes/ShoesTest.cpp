@@ -182,6 +182,14 @@ TEST_F(ShoesTest, AHiddenRegionAnswersItsLabelButShowsNoPaint) {
     EXPECT_THAT(shownAt({700, 212}), IsColour(kRed, 6));
 }
 
+TEST_F(ShoesTest, AStrokeBegunBesideAHiddenLabelStillPaints) {
+    game.level(8);
+    stepPart(game, 3);
+    goToPainting(game);
+    game.drag(kHeelLabel + Point(20, 0), squeezed({640, 350}));
+    EXPECT_THAT(shownAt({590, 350}), IsColour(kRed, 6));
+}
+
 TEST_F(ShoesTest, WithNoPatternChosenTheColourGoesOnButANewRegionWaits) {
     startPainting();
     EXPECT_EQ(labels(), "1234");

@@ -74,16 +74,16 @@ TEST_F(CardEditorTest, TheSavedCardIsTheChildsUprightAndCutToItsOutline) {
 }
 
 TEST_F(CardEditorTest, TheProposalShowsTheLatestCardAndRewardsOnlyTheFirst) {
-    constexpr Point kOnEasel{308, 484};
+    constexpr Point kInHerHand{308, 484};
     finishCard(game);
     game.wait(3s);
-    EXPECT_THAT(shownAt(kOnEasel), IsColour(kPlain));
+    EXPECT_THAT(shownAt(kInHerHand), IsColour(kPlain));
 
     give(game, kNote);
     tapTab(game, kColourTab);
     tapInEditor(game, "p2_Ring_color-01 (2).png");
     finishCard(game);
-    EXPECT_THAT(shownAt(kOnEasel), IsColour({51, 51, 255, 255}));
+    EXPECT_THAT(shownAt(kInHerHand), IsColour({51, 51, 255, 255}));
     EXPECT_EQ(game.count("sound ToolCompletion.mp3"), 2);
 }
 

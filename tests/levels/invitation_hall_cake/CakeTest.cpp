@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 
+#include "levels/invitation_hall_cake/TappingTest.hpp"
 #include "levels/invitation_hall_cake/Wedding_Cake.hpp"
-#include "support/Playing.hpp"
 #include "support/Playthroughs.hpp"
 
 namespace zv {
@@ -18,13 +18,8 @@ std::string tool(int number) {
     return fmt::format("Cake_deco_tool_{}.png", number);
 }
 
-class CakeTest : public GameTest {
+class CakeTest : public TappingTest {
 protected:
-    void tap(const std::string& file, Seconds thenWait = 2.1s) {
-        tapPicture(game, file);
-        game.wait(thenWait);
-    }
-
     /// Both lie on the spot where items arrive, the cherries on top.
     void placeStrawberryAndCherries() {
         game.level(6);

@@ -1,8 +1,8 @@
 #include <fmt/core.h>
 
 #include "engine/particles/ParticleEmitter.hpp"
+#include "levels/invitation_hall_cake/TappingTest.hpp"
 #include "levels/invitation_hall_cake/Wedding_Hall.hpp"
-#include "support/Playing.hpp"
 #include "support/Playthroughs.hpp"
 
 namespace zv {
@@ -18,16 +18,11 @@ std::string button(int number) {
     return fmt::format("wh_panel_button_{}.png", number);
 }
 
-class HallTest : public GameTest {
+class HallTest : public TappingTest {
 protected:
     void openHall() {
         game.level(5);
         game.wait(6.1s);
-    }
-
-    void tap(const std::string& file, Seconds thenWait = 2.1s) {
-        tapPicture(game, file);
-        game.wait(thenWait);
     }
 
     std::vector<int> shownButtons() const {

@@ -241,6 +241,22 @@ TEST_F(RingDesignTest, TheDesignerOpensFullyEvenWhileItIsStillClosing) {
     leaveByHome(game);
 }
 
+TEST_F(RingDesignTest, ATapOnBothHomeButtonsWhileTheDesignerClosesLeavesOnlyOnce) {
+    openDesigner(game);
+    tapPicture(game, kTick);
+    ASSERT_TRUE(game.waitUntil([&] { return game.count("saved DParentViewIMG.png") > 0; }));
+    game.tap(squeezed({135, 690}));
+    waitForScreen(game, "LevelScreen");
+    EXPECT_EQ(game.count("host showInterstitialAd"), 1);
+}
+
+TEST_F(RingDesignTest, ThePencilsButtonsHaveAClickOfTheirOwn) {
+    openDesigner(game);
+    openPencil(game);
+    for (const char* button : {"p2_Paint_BrushPanel_2.png", kNextPage, kTick}) press(game, button);
+    EXPECT_EQ(game.count("sound Tap Button.mp3"), 3);
+}
+
 TEST_F(RingDesignTest, EachPanelKeepsItsPageAndItsArrowsStopAtTheEnds) {
     for (int tap = 0; tap < 3; ++tap) press(game, kNextPage);
     EXPECT_EQ(game.findAll(kNextPage).at(0).opacity, 150);
