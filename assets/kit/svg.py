@@ -7,6 +7,8 @@ lists and generators of shapes may be nested in it.
 import hashlib
 import math
 import re
+import struct
+import zlib
 from xml.sax.saxutils import escape
 
 from . import recipe
@@ -17,12 +19,22 @@ _DEFINITIONS = {}
 
 # --- Files ---------------------------------------------------------------------------------------------
 
+def _unfiltered(png):
+    """The same picture as RGBA without row filters: hardly larger, and much quicker for the game to load."""
+    header, pixels = recipe.run("pngtopam", "-alphapam", feed=png).split(b"ENDHDR\n", 1)
+    width, height = map(int, re.findall(rb"(?:WIDTH|HEIGHT) (\d+)", header))
+    rows = b"".join(b"\0" + pixels[start:start + 4 * width] for start in range(0, len(pixels), 4 * width))
+    chunks = (b"IHDR" + struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0), b"IDAT" + zlib.compress(rows), b"IEND")
+    return png[:8] + b"".join(struct.pack(">I", len(chunk) - 4) + chunk + struct.pack(">I", zlib.crc32(chunk))
+                              for chunk in chunks)
+
+
 def rasterise(path, source):
     png = recipe.run("rsvg-convert", feed=source.encode())
     if path.suffix == ".jpg":
         path.write_bytes(recipe.run("pnmtojpeg", "--quality=92", feed=recipe.run("pngtopnm", feed=png)))
     else:
-        path.write_bytes(png)
+        path.write_bytes(_unfiltered(png))
 
 
 def document(width, height, *body, wide=1.0, view=None):

@@ -78,6 +78,7 @@ void Player::handle(const SDL_Event& event) {
 void Player::handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: display().resizeFrame(window.frameSize().x, window.frameSize().y); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: input().cancelAllFingers(); break;
         case SDL_WINDOWEVENT_MINIMIZED:
             if (!std::exchange(minimised, true)) engine.enterBackground();
             break;

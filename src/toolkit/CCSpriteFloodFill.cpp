@@ -50,7 +50,8 @@ void CCSpriteFloodFill::createTexture(const Picture& outline, const std::string&
     const Size pixels = glm::clamp(glm::trunc(outline.size()), Size(1), kLargestCanvas);
     soundRect = Rect::around(outline.size() / 2.f, Picture(file).size());
     canvasImage = Image(static_cast<int>(pixels.x), static_cast<int>(pixels.y), {255, 255, 255, 0});
-    paintSource = patternLayer = colorLayer = {};
+    paintSource = {};
+    layers.assign(canvasImage.height, {});
     nextPaint = nullptr;
 
     canvas = std::make_shared<CCTexture2DMutable>();
@@ -64,6 +65,7 @@ void CCSpriteFloodFill::createTexture(const Picture& outline, const std::string&
 
 void CCSpriteFloodFill::Change_Texture(const std::string& file, Colour tint, bool asPattern) {
     patternMode = asPattern;
+    paintSource = {};
     nextPaint = std::make_shared<Picture>(file);
     if (!asPattern) nextPaint->setColour(tint);
 }
@@ -83,7 +85,7 @@ void CCSpriteFloodFill::onTouchesMoved(const Touch& touch, const Event&) {
     const float length = distance(from, to);
     if (!paintingEnabled || !canvas || length <= 1 || length > kLongestMove) return;
 
-    prepareTables();
+    preparePaint();
     playPaintSound(to);
     const Point corner = -0.3f * brush->boundingBox().size();
     for (int along = 0; along < static_cast<int>(length); along += isIphone ? 3 : 6) {
@@ -97,13 +99,12 @@ void CCSpriteFloodFill::onTouchesEnded(const Touch&, const Event&) {
     sound().stop(soundId);
 }
 
-void CCSpriteFloodFill::prepareTables() {
-    if (colorLayer.pixels.empty()) {
-        patternLayer = colorLayer = Image(canvasImage.width, canvasImage.height);
+void CCSpriteFloodFill::preparePaint() {
+    if (!paintSource.pixels.empty()) return;
+    if (!nextPaint) {
         paintSource = Image(canvasImage.width, canvasImage.height, {255, 255, 255, 255});
+        return;
     }
-    if (!nextPaint) return;
-
     // The paint stands upright on the origin. Hanging it mirrored from the sheet's top gives its bottom row first.
     nextPaint->setAnchor({0, 1});
     nextPaint->setMirroredY(true);
@@ -119,6 +120,7 @@ void CCSpriteFloodFill::stamp(Point origin) {
     for (int row = 0; row < rows; ++row) {
         const int y = static_cast<int>(origin.y + static_cast<float>(row));
         if (y < 0 || y >= canvasImage.height) continue;
+        layers[y].resize(canvasImage.width);
         for (int column = 0; column < columns; ++column) {
             const int x = static_cast<int>(origin.x + static_cast<float>(column));
             if (x >= 0 && x < canvasImage.width && brushMask.at(column, row).a > kFaintAlpha) paintPixel(x, y);
@@ -129,8 +131,7 @@ void CCSpriteFloodFill::stamp(Point origin) {
 void CCSpriteFloodFill::paintPixel(int x, int y) {
     const Rgba source = paintSource.at(x, y);
     Rgba& shown = canvasImage.at(x, y);
-    Rgba& pattern = patternLayer.at(x, y);
-    Rgba& plain = colorLayer.at(x, y);
+    auto& [pattern, plain] = layers[y][x];
     if (!patternMode) {
         shown = pattern.a != 0 ? getCode(pattern, source) : source;
         plain = source;

@@ -35,12 +35,18 @@ public:
     std::shared_ptr<CCTexture2DMutable> canvas;
 
 private:
+    /// What has been painted on one pixel so far.
+    struct Layers {
+        Rgba patternLayer;
+        Rgba colorLayer;
+    };
+
     bool onTouchesBegan(const Touch& touch, const Event& event);
     void onTouchesMoved(const Touch& touch, const Event& event);
     void onTouchesEnded(const Touch& touch, const Event& event);
 
     void Get_BrushData();
-    void prepareTables();
+    void preparePaint();
     void stamp(Point origin);
     void paintPixel(int x, int y);
     void playPaintSound(Point point);
@@ -52,10 +58,10 @@ private:
 
     Image brushMask;
     Image canvasImage;
-    // The tables are filled at the first stroke that needs them, since a screen may hold several painters.
+    // A screen may hold several painters, so the paint and each row of the layers are made only when a stroke needs
+    // them.
     Image paintSource;
-    Image patternLayer;
-    Image colorLayer;
+    std::vector<std::vector<Layers>> layers;
     /// The paint that `paintSource` is still to be made from.
     std::shared_ptr<Picture> nextPaint;
     bool patternMode = false;

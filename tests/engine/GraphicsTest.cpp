@@ -14,13 +14,14 @@ TEST_F(GraphicsTest, BlendPairsApplyToAllFourChannels) {
         Blend pair;
         Rgba source, result;
     };
+    constexpr Blend kCopy{BlendFactor::One, BlendFactor::Zero};
     constexpr Rgba kGround{200, 100, 40, 255};
     constexpr Rgba kHalfWhite{255, 255, 255, 128};
     constexpr Rgba kHalfGround{200, 100, 40, 127};
     const std::vector<Case> cases{{blend::kNormal, {0, 0, 255, 128}, {100, 50, 148, 255}},
                                   {blend::kAdd, {0, 100, 0, 255}, {200, 200, 40, 255}},
-                                  {blend::kCopy, kHalfWhite, kHalfWhite},
-                                  {blend::kCopy, {}, {}},
+                                  {kCopy, kHalfWhite, kHalfWhite},
+                                  {kCopy, {}, {}},
                                   {blend::kMultiply, kHalfWhite, kHalfGround},
                                   {blend::kMultiply, {}, {}},
                                   {blend::kCutOut, kOpaqueWhite, {}},

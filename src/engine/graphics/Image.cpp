@@ -23,7 +23,8 @@ void checkPng(int status) {
 
 // libspng, unlike the library under SDL2_image, keeps its complaints off standard error.
 Image decodePng(const std::string& bytes) {
-    const PngContext png(spng_ctx_new(0), spng_ctx_free);
+    // Every chunk has a checksum of its own, so the one inside the compressed data adds nothing but time.
+    const PngContext png(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), spng_ctx_free);
     spng_ihdr header{};
     checkPng(spng_set_image_limits(png.get(), kLargestSide, kLargestSide));
     checkPng(spng_set_png_buffer(png.get(), bytes.data(), bytes.size()));

@@ -32,7 +32,6 @@ namespace blend {
 
 inline constexpr Blend kNormal{};
 inline constexpr Blend kAdd{BlendFactor::One, BlendFactor::One};
-inline constexpr Blend kCopy{BlendFactor::One, BlendFactor::Zero};
 inline constexpr Blend kMultiply{BlendFactor::DstColor, BlendFactor::Zero};
 /// Clears what lies under the white of a mask.
 inline constexpr Blend kCutOut{BlendFactor::Zero, BlendFactor::OneMinusSrcColor};

@@ -16,8 +16,4 @@ std::shared_ptr<Texture> PictureCache::get(const std::string& file) {
     });
 }
 
-void PictureCache::dropUnused() {
-    std::erase_if(textures, [](const auto& entry) { return entry.second.use_count() <= 1; });
-}
-
 }  // namespace zv

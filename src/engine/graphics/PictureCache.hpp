@@ -17,8 +17,6 @@ public:
     /// The next `get` reads the file again.
     void drop(const std::string& file) { textures.erase(file); }
     void dropAll() { textures.clear(); }
-    /// Drops those that no node holds.
-    void dropUnused();
 
 private:
     std::map<std::string, std::shared_ptr<Texture>> textures;

@@ -72,6 +72,11 @@ void Program::setUniform(const char* uniform, float value) const {
     glUniform1f(glGetUniformLocation(name, uniform), value);
 }
 
+void Program::setUniform(const char* uniform, Rgba value) const {
+    glUniform4f(glGetUniformLocation(name, uniform), value.r / 255.f, value.g / 255.f, value.b / 255.f,
+                value.a / 255.f);
+}
+
 void Program::setUniform(const char* uniform, const glm::mat3& value) const {
     glUniformMatrix3fv(glGetUniformLocation(name, uniform), 1, GL_FALSE, &value[0][0]);
 }

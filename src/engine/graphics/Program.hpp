@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Colour.hpp"
 #include "engine/core/Geometry.hpp"
 
 namespace zv {
@@ -23,6 +24,7 @@ public:
 
     void use() const;
     void setUniform(const char* uniform, float value) const;
+    void setUniform(const char* uniform, Rgba value) const;
     void setUniform(const char* uniform, const glm::mat3& value) const;
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/common.hpp>
+
 #include "engine/core/Geometry.hpp"
 #include "engine/graphics/Paint.hpp"
 
@@ -25,11 +27,21 @@ struct Quad {
     StencilUse stencil;
     /// The target's pixels that it can change.
     Rect reach;
+    bool filtered = true;
 
     bool isUpright() const { return place[0].y == 0 && place[1].x == 0; }
     /// The texel under a pixel of an upright quad.
     Point texelAt(Point pixel) const {
         return texelLow + (texelHigh - texelLow) * (pixel - Point(place[2])) / Point(place[0].x, place[1].y);
+    }
+    /// Whether every pixel lies exactly on a texel, so that there is nothing to filter.
+    bool isTexelForPixel() const {
+        const auto isOnTexel = [this](Point pixel) {
+            const Point apart = glm::abs(glm::fract(texelAt(pixel + 0.5f)) - 0.5f);
+            return apart.x < 0.02f && apart.y < 0.02f;
+        };
+        const Point first = glm::floor(reach.origin());
+        return isUpright() && isOnTexel(first) && isOnTexel(first + 1.f) && isOnTexel(first + glm::ceil(reach.size()));
     }
     /// Whether the clear parts of its texture leave the target as it is.
     bool clearChangesNothing() const {

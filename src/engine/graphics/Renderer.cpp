@@ -15,6 +15,7 @@ namespace {
 
 constexpr Rgba kUntinted{255, 255, 255, 255};
 
+constexpr const char* kFlat = "uniform vec4 u_colour; void main() { gl_FragColor = u_colour * v_tint; }";
 constexpr const char* kPlain = "void main() { gl_FragColor = texture2D(u_texture, v_texCoord); }";
 constexpr const char* kTinted = "void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_tint; }";
 constexpr const char* kStraightAlpha = R"(
@@ -51,6 +52,11 @@ void useProgramFor(const Quad& quad) {
     } else if (paint.shading) {
         paint.shading->program->use();
         paint.shading->setUniforms(*paint.shading->program);
+    } else if (const auto& colour = paint.texture->flatColour()) {
+        // The veils behind popups fill the window, and reading a texture is most of the cost of a pixel.
+        const Program& program = *programCache().get("flat", kFlat);
+        program.use();
+        program.setUniform("u_colour", *colour);
     } else if (!paint.texture->isPremultiplied()) {
         programCache().get("straight alpha", kStraightAlpha)->use();
     } else if (paint.tint == kUntinted) {
@@ -71,8 +77,9 @@ void applyStencil(const StencilUse& stencil) {
 bool shareBatch(const Piece& first, const Piece& second) {
     const Paint& a = first.quad->paint;
     const Paint& b = second.quad->paint;
-    return first.solid == second.solid && first.quad->stencil == second.quad->stencil && a.texture == b.texture &&
-           a.blend == b.blend && a.shading == b.shading && (a.tint == kUntinted) == (b.tint == kUntinted);
+    return first.solid == second.solid && first.quad->stencil == second.quad->stencil &&
+           first.quad->filtered == second.quad->filtered && a.texture == b.texture && a.blend == b.blend &&
+           a.shading == b.shading && (a.tint == kUntinted) == (b.tint == kUntinted);
 }
 
 /// Keeps a canvas's own coverage true without reading its pixels back.
@@ -131,6 +138,7 @@ void Renderer::draw(const Transform& transform, const Rect& box, const Rect& tex
     if (!reach.hasArea()) return;
 
     Quad quad{place, {texels.x, texels.top()}, {texels.right(), texels.y}, std::move(paint), stencil, reach};
+    quad.filtered = !quad.isTexelForPixel();
     const bool faded = quad.paint.tint == Rgba{} && stencil.role == StencilUse::Draw && quad.clearChangesNothing();
     if (!faded) queue.push_back(std::move(quad));
 }
@@ -213,6 +221,9 @@ void Renderer::drawBatch(const Piece& first) {
     setEnabled(GL_BLEND, !first.solid);
     glBlendFunc(toGl(paint.blend.source), toGl(paint.blend.destination));
     glBindTexture(GL_TEXTURE_2D, paint.texture->name());
+    for (const GLenum use : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, use, first.quad->filtered ? GL_LINEAR : GL_NEAREST);
+    }
 
     glVertexAttribPointer(Program::Position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);
     glVertexAttribPointer(Program::TexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].texCoord);

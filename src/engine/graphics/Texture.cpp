@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "engine/graphics/Renderer.hpp"
 
 namespace zv {
@@ -40,7 +42,10 @@ std::shared_ptr<Texture> Texture::fromImage(Image image) {
     texture->premultipliedAlpha = true;
     const bool made = texture->initWithData(image.pixels.data(), PixelFormat::RGBA8888, image.width, image.height,
                                             {image.width, image.height});
-    return made ? texture : nullptr;
+    if (!made) return nullptr;
+    if (std::ranges::adjacent_find(image.pixels, std::not_equal_to()) == image.pixels.end())
+        texture->flat = image.pixels.front();
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::blank(int width, int height) {
@@ -64,7 +69,6 @@ bool Texture::initWithData(void* pixels, PixelFormat pixelFormat, int pixelWidth
     if (glName == 0) glGenTextures(1, &glName);
     glBindTexture(GL_TEXTURE_2D, glName);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout.channels), columns, rows, 0, layout.channels, layout.type,

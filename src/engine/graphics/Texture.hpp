@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/graphics/Coverage.hpp"
 #include "engine/graphics/Image.hpp"
@@ -32,6 +33,8 @@ public:
     /// The part of the pixels that is in use.
     Size size() const { return content; }
     bool isPremultiplied() const { return premultipliedAlpha; }
+    /// For an image of one colour throughout: that colour, premultiplied.
+    const std::optional<Rgba>& flatColour() const { return flat; }
     Coverage& coverage() { return cover; }
     const Coverage& coverage() const { return cover; }
 
@@ -46,6 +49,7 @@ private:
     int rows = 0;
     Size content;
     bool premultipliedAlpha = false;
+    std::optional<Rgba> flat;
     Coverage cover{1, 1, Coverage::Clear};
 };
 

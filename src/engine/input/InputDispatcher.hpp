@@ -24,7 +24,6 @@ public:
     bool isEnabled() const { return enabled; }
     /// Until this is on, only the first finger counts.
     void setMultiTouch(bool on) { multiTouch = on; }
-    int fingerCount() const { return static_cast<int>(fingers.size()); }
 
     /// Serves `listener` after those of the nodes, lower priorities first, for as long as its owner keeps it.
     void addFixedListener(int priority, const std::shared_ptr<TouchListener>& listener);

@@ -22,7 +22,6 @@ public:
 
     const std::string& file() const { return fileName; }
     bool isEmitting() const { return emitting; }
-    int particleCount() const { return static_cast<int>(particles.size()); }
 
 private:
     struct Particle {

@@ -24,11 +24,6 @@ void Caption::setText(std::string words) {
     typeset();
 }
 
-void Caption::setStyle(TextStyle textStyle) {
-    look = std::move(textStyle);
-    typeset();
-}
-
 void Caption::typeset() {
     lettering = Texture::fromImage(fontCache().render(content, look, kZoom));
     const Size set = lettering ? lettering->size() / kZoom : Size(0);

@@ -14,8 +14,6 @@ public:
 
     const std::string& text() const { return content; }
     void setText(std::string words);
-    const TextStyle& style() const { return look; }
-    void setStyle(TextStyle textStyle);
 
 private:
     void typeset();

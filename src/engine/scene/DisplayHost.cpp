@@ -100,9 +100,6 @@ void DisplayHost::pause() {
 void DisplayHost::resume() {
     loopPaused = false;
 }
-bool DisplayHost::isPaused() {
-    return loopPaused;
-}
 bool DisplayHost::hasRunningScreen() {
     return screenRuns;
 }

@@ -54,7 +54,6 @@ public:
     // These are safe from any thread, whether or not there is a display host.
     static void pause();
     static void resume();
-    static bool isPaused();
     static bool hasRunningScreen();
 
 private:

@@ -28,7 +28,6 @@ public:
     void setMirroredX(bool on) { mirroredX = on; }
     void setMirroredY(bool on) { mirroredY = on; }
     bool isMirroredX() const { return mirroredX; }
-    bool isMirroredY() const { return mirroredY; }
     void setBlend(Blend pair) { paint.blend = pair; }
 
 protected:

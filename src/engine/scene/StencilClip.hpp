@@ -11,10 +11,6 @@ public:
     StencilClip(std::shared_ptr<Node> shape, float alphaThreshold)
         : stencilNode(std::move(shape)), threshold(alphaThreshold) {}
 
-    Node* stencil() const { return stencilNode.get(); }
-    /// Without a stencil, the children are not clipped.
-    void setStencil(std::shared_ptr<Node> shape) { stencilNode = std::move(shape); }
-
 private:
     void drawTree(Renderer& output, const Transform& ownSpace) override;
 

@@ -34,7 +34,6 @@ public:
     void setAnimation(int track, const std::string& name, bool loop);
     /// Plays after what the track holds; a looping animation gives way at the end of its round.
     void addAnimation(int track, const std::string& name, bool loop);
-    void clearTrack(int track) { tracks.erase(track); }
     void clearTracks() { tracks.clear(); }
     /// Empty when the track holds none.
     std::string currentAnimation(int track) const;
