@@ -63,21 +63,21 @@ def shoe(colour=light(ROSE, 0.1), style=0):
 
 
 def back_spa():
-    flowers_on_spine = [spa.frangipani(543, y, 84, turn=y) for y in (310, 410, 510)]
-    return framed(420, 345, 690, back.room(), back.bride(), flowers_on_spine,
-                  [spa.bubble(x, y, size) for x, y, size in ((450, 360, 50), (630, 330, 60), (620, 470, 44))])
+    flowers_on_spine = [spa.frangipani(back.SPINE, y, 84, turn=y) for y in (296, 380)]
+    return framed(back.SPINE, 316, 640, back.room(), back.bride(tucked_up=200), flowers_on_spine,
+                  [spa.bubble(x, y, size) for x, y, size in ((440, 340, 50), (640, 310, 60), (630, 390, 40))])
 
 
 def foot_bath():
-    petals = [spa.petal(x, y, 62, ROSE, x) for x, y in ((260, 470), (330, 610), (430, 470), (590, 610), (460, 660))]
-    return framed(480, 384, 768, footbath.room(), footbath.tub(), footbath.water(), footbath.legs(), footbath.bride(),
-                  footbath.ripples(), petals)
+    petals = [spa.petal(x, y, 62, ROSE, x) for x, y in ((360, 400), (450, 490), (540, 400), (590, 580), (470, 640))]
+    return framed(362, 376, 768, footbath.room(), footbath.tub(), footbath.water(), footbath.legs(wet=True),
+                  footbath.bride(), footbath.ripples(), petals)
 
 
 def face_mask():
     mask = spa_face.face_mask(spa_face.CREAMS["blue"], spa_face.MASK_ORNAMENTS["blue"])
     return framed(0, 0, 420, rect(-80, -20, 160, 60, fill=WHITE), spa_face.character(), mask, spa_face.closed_lids(),
-                  couple.brows(), spa_face.hair(), spa_face.turban())
+                  spa_face.brows(), spa_face.hair(), spa_face.turban())
 
 
 def cake(icing=1, trimming=0, blooms=0):

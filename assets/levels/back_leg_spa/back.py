@@ -1,113 +1,159 @@
-"""Level 9: the bride at the dressing table, and her back from muddy to masked."""
+"""Level 9: the bride dozing on the massage couch, seen from above, and her back from muddy to masked."""
 
+import math
 import random
 
 from kit import spa
-from kit.couple import SKIN_LIGHT, SKIN_LINE, SKIN_SHADE, taper
-from kit.motifs import bow, leaf, sparkle
-from kit.palette import BLUSH, GOLD, INK, LILAC, MINT, ROSE, SKY, WHITE, dark, light
-from kit.svg import around, at, blurred, clipped, ellipse, glow, group, line, linear, mirrored, path, rect, soft
+from kit.couple import CHEEK, SKIN_LIGHT, SKIN_LINE, SKIN_SHADE, taper
+from kit.motifs import blossom, leaf, sparkle
+from kit.palette import BLUSH, LILAC, ROSE, SKY, WHITE, dark, light
+from kit.svg import (at, blurred, circle, clipped, glow, line, masked, mirrored, path, rect, shadowed,
+                     silhouette)
 
 from . import rooms
-from .bride import FOLD, TOWEL, fluffy_edge, head_from_behind, portrait, skin
+from .bride import blanket, cast_shadow, resting_head, skin
 from .sheet import backdrop, cut, on_sheet
 from .tools import CLAY
 
-# The game's probes. Whatever is to be rubbed away lies on them.
+# The game's probes. The mud, the suds and the drops lie on them.
 WASH_POINTS = on_sheet((
     (363, 466), (410, 525), (482, 505), (579, 540), (645, 514), (718, 535), (714, 469), (692, 405), (671, 329),
     (658, 259), (651, 205), (659, 159), (599, 174), (523, 185), (429, 190), (422, 258), (401, 331), (380, 403),
     (422, 466), (445, 388), (465, 316), (482, 231), (563, 233), (612, 269), (535, 306), (511, 379), (585, 351),
     (633, 391), (640, 462), (548, 483), (493, 438), (574, 420)))
 
-SPINE = 545
-MUD = "#a9744c"
-BACK = ("M505 130V176C504 204 470 208 420 218C374 228 350 256 344 320L372 690H718L750 320C746 256 730 222 680 214"
-        "C626 206 586 204 585 176V130Z")
-NECKLINE = "M378 234C300 280 354 400 378 490C396 580 380 676 545 676C710 676 696 580 712 490C734 400 790 280 734 228"
-WRAP = (NECKLINE + "C800 250 796 420 804 520C812 590 780 630 738 640C742 690 758 740 764 790H326"
-        "C332 740 348 690 352 640C310 630 278 590 286 520C294 420 280 264 378 234Z")
+SPINE = 540
+MUD = "#b98357"
+
+# Her back and arms, with x measured from the spine. Her hands are under her cheek.
+BACK = ("M-14 130C-12 196-50 216-100 208C-140 200-176 170-212 142C-170 134-120 116-60 108V66"
+        "C-130 68-210 76-258 98C-288 112-292 138-276 162C-252 202-218 244-192 274"
+        "C-177 292-173 320-167 350C-155 420-126 480-124 550C-123 600-136 650-156 720H156C136 650 123 600 124 550"
+        "C126 480 155 420 167 350C173 320 177 292 192 274C218 244 252 202 276 162C292 138 288 112 258 98"
+        "C210 76 130 68 60 66V108C120 116 170 134 212 142C178 170 146 198 112 206C74 212 56 190 62 130Z")
+HEM = "M262 618C330 612 360 640 404 662C470 682 610 682 676 662C720 640 750 612 818 618"
+HEAD = at(532, 126, resting_head(), scale=0.98, turn=14)
 
 
 def room():
-    return [rooms.wall(MINT, 440, 90), rooms.window(950, 318, 230, 280),
-            rooms.lantern(318, 78, 96), rooms.lantern(738, 60, 76, light(LILAC, 0.3)), rooms.ivy(-112, 110, 250),
-            rooms.counter(432, 640, light(MINT, 0.25)),
-            at(112, 486, ellipse(4, 6, 86, 17, fill=INK, opacity=0.12), ellipse(0, 0, 72, 16, **soft(GOLD)),
-               path("M-34-4Q-8-14-10-70H10Q8-14 34-4Q0 6-34-4Z", **spa.round_sided(GOLD))),
-            rooms.mirror(112, 262, 128, 162, at(0, -14, portrait("happy", (3, 0)), scale=0.8, turn=4)),
-            spa.potted_palm(1104, 490, 270), spa.bottle(1020, 470, 104, LILAC, pump=True),
-            spa.towel_rolls(-46, 560, 150), spa.stones(84, 606, 92), spa.candle(186, 590, 104, BLUSH),
-            spa.candle(1108, 596, 100), spa.lotus(1046, 622, 84), rooms.strewn(((-8, 606), (146, 618), (-84, 604)), 26)]
+    return [rooms.decking(), rooms.lily_pond(36, 320, 146, 132), rooms.couch(SPINE, 530, -60, 900, light(SKY, 0.2)),
+            rooms.pillow(SPINE, 104, 300, 112, light(LILAC, 0.15)),
+            rooms.fronds(1170, -10, 300, -130), rooms.fronds(-150, 790, 250, 42),
+            spa.bottle(934, 300, 124, LILAC, pump=True), spa.bottle(1004, 326, 100, ROSE), spa.candle(1088, 350, 108),
+            spa.towel_rolls(130, 650, 160), spa.stones(70, 750, 100), spa.candle(176, 752, 92, BLUSH),
+            spa.candle(150, 120, 92), spa.lotus(1060, 748, 120),
+            rooms.strewn(((322, 400), (344, 478), (312, 540), (764, 372), (748, 452), (770, 304), (900, 724),
+                          (960, 706), (70, 110)), 30)]
 
 
-def bride():
-    modelling = [glow(SPINE, 196, 76, 36, SKIN_LINE, 0.55), mirrored(SPINE, glow(450, 290, 80, 60, SKIN_LIGHT, 0.9)),
-                 blurred(3, taper("M545 290C545 380 545 480 545 590", 9, SKIN_SHADE, opacity=0.7),
-                         mirrored(SPINE, taper("M492 300C500 346 486 384 452 398", 8, SKIN_SHADE, opacity=0.8))),
-                 blurred(8, line(NECKLINE, SKIN_LINE, 56, opacity=0.4))]
-    folds = mirrored(SPINE, taper("M326 380C340 460 358 560 352 650", 7, FOLD),
-                     taper("M292 540C302 566 318 580 338 586", 5, FOLD, opacity=0.7),
-                     glow(312, 440, 18, 110, WHITE, 0.45))
-    belt = [path("M346 690Q545 742 744 690L752 726Q545 780 338 726Z", **soft(WHITE)), bow(SPINE, 728, 110, ROSE)]
-    return [blurred(14, path(WRAP, fill=INK, opacity=0.2, transform="translate(10 6)")), skin(BACK, modelling),
-            spa.towelling(WRAP, TOWEL), folds, belt, fluffy_edge(NECKLINE, 42),
-            at(SPINE, 98, head_from_behind(), scale=(1.02, 0.9), turn=-5)]
+def towel():
+    folds = ("M380 670C372 720 350 780 320 860", "M700 670C708 720 730 780 760 860", "M330 640C322 680 300 720 276 750",
+             "M750 640C758 680 780 720 804 750", "M420 716C490 740 590 740 660 716")
+    return [blanket(HEM, "L826 1020H254Z", folds), spa.frangipani(690, 690, 70)]
 
 
-def splash(x, y, size, chance):
-    arms = [line(f"M0 0L{dx * reach:.1f} {dy * reach:.1f}", MUD, chance.uniform(7, 12))
-            for dx, dy, _ in around(6, 1, chance.uniform(0, 60)) for reach in [chance.uniform(10, 19)]]
-    drip = line(f"M{chance.uniform(-7, 7):.1f} 8v{chance.uniform(16, 26):.1f}", MUD, 7)
-    return at(x, y, group(ellipse(0, 0, 17, 14, fill=MUD), arms, size > 1 and drip, opacity=0.85),
-              line("M-9-2Q-7-8-1-9", light(MUD, 0.5), 2.6), scale=size)
+def bride(tucked_up=0):
+    """`tucked_up` draws the towel that much higher up her back."""
+    modelling = [glow(10, 190, 76, 44, SKIN_LINE, 0.45),
+                 mirrored(0, glow(-84, 300, 70, 76, SKIN_LIGHT, 0.95), glow(-166, 226, 50, 34, SKIN_LIGHT, 0.9),
+                          glow(-266, 130, 34, 34, CHEEK, 0.22), glow(-56, 520, 44, 110, SKIN_LIGHT, 0.6)),
+                 blurred(4, taper("M2 260C-2 380 2 500 0 640", 10, SKIN_SHADE, opacity=0.75),
+                         mirrored(0, taper("M-52 280C-50 330-70 366-110 376", 9, SKIN_SHADE, opacity=0.65),
+                                  taper("M-112 206C-124 216-130 230-130 246", 6, SKIN_SHADE, opacity=0.7)))]
+    return [at(SPINE, 0, cast_shadow(path(BACK)), skin(BACK, modelling, shade=22),
+               mirrored(0, taper("M-204 148C-214 140-226 134-240 132", 3, SKIN_LINE, 0.2))),
+            at(0, -tucked_up, towel()), shadowed(HEAD, drop=5, blur=6)]
+
+
+def under_her_head(*body):
+    return masked([rect(0, 0, 1024, 768, fill=WHITE), silhouette("#000000", HEAD)], body)
+
+
+def drawn_in(share):
+    """The probes, moved towards the middle of her back so that what is centred on them stays on it."""
+    return [(SPINE + (x - SPINE) * share, 420 + (y - 420) * (1 + share) / 2) for x, y in WASH_POINTS]
+
+
+def splash(x, y, size, turn):
+    blot = ("M-8-30C0-48 20-44 18-26C17-16 28-16 36-20C54-26 60-4 42 2C30 6 30 14 36 22C46 38 24 48 16 32"
+            "C10 22 2 24-2 34C-10 52-32 42-24 24C-20 14-28 10-38 12C-58 14-58-12-38-12C-24-12-14-16-8-30Z")
+    flecks = [circle(dx, dy, radius, fill=MUD) for dx, dy, radius in ((-36, -36, 6), (58, 24, 5), (-48, 38, 4))]
+    return at(x, y, at(0, 0, path(blot, fill=MUD, stroke=dark(MUD, 0.14), stroke_width=2), flecks, turn=turn),
+              glow(-2, -2, 26, 20, light(MUD, 0.4), 0.8), line("M-14-1Q-10-10 0-12", light(MUD, 0.7), 4), scale=size)
 
 
 def mud():
     """Opaque, with the skin under it: its snapshot must hide the lather or the drops that wait beneath."""
-    chance = random.Random(3)
-    dust = group([ellipse(x, y, 36, 27, fill=MUD) for x, y in WASH_POINTS], opacity=0.26)
-    return [clipped(rect(296, 160, 484, 512), SCENE), clipped(path(BACK), blurred(7, dust)),
-            [splash(x, y, (0.5, 0.62, 1.35, 0.5, 0.85)[index % 5], chance) for index, (x, y) in enumerate(WASH_POINTS)],
-            [leaf(x - 8, y + 12, 38, 40) for x, y in WASH_POINTS[13::6]]]
+    splashes = ((440, 296, 0.95, 10), (654, 286, 0.72, 80), (580, 424, 1.1, 200), (466, 548, 0.74, 130),
+                (612, 580, 0.55, 290))
+    # Every probe has mud near it, so that a back which looks clean is clean.
+    specks = [(x, y, 0.2 + 0.05 * (index % 3), 67 * index) for index, (x, y) in enumerate(drawn_in(0.92))
+              if all(math.dist((x, y), place[:2]) > 62 * place[2] for place in splashes)]
+    return [clipped(rect(296, 160, 484, 512), SCENE), [splash(*place) for place in (*splashes, *specks)],
+            shadowed(leaf(430, 436, 50, 40), leaf(540, 316, 40, 70), drop=2, blur=1.5)]
+
+
+def suds(colour, shade, size, seed):
+    """One soft cloud over the whole back, with a few puffs standing out of it."""
+    places = drawn_in(0.88)
+    cloud = spa.foam(places, size, colour, shade, seed)
+    return under_her_head(shadowed([circle(x, y, 42, fill=colour) for x, y in drawn_in(0.7)], cloud, opacity=0.18),
+                          blurred(9, [circle(x, y, 34, fill=light(colour, 0.4)) for x, y in drawn_in(0.74)]),
+                          spa.foam(places[19::3], size * 0.7, light(colour, 0.5), light(shade, 0.3), seed))
+
+
+def bubbles(places, largest, colours):
+    chance = random.Random(largest)
+    return [spa.bubble(x + chance.uniform(-14, 14), y + chance.uniform(0, 20), chance.uniform(largest / 3, largest),
+                       colours[index % len(colours)]) for index, (x, y) in enumerate(places)]
 
 
 def lather():
-    chance = random.Random(5)
-    return [spa.foam(WASH_POINTS, 76, seed=2),
-            [spa.bubble(x + chance.uniform(-20, 20), y + chance.uniform(-20, 20), chance.uniform(12, 24))
-             for x, y in WASH_POINTS]]
+    return [suds(WHITE, SKY, 78, 2), bubbles(WASH_POINTS[::2], 32, [SKY])]
 
 
 def shampoo_suds():
-    chance = random.Random(6)
-    return [spa.foam(WASH_POINTS, 98, light(LILAC, 0.5), dark(LILAC, 0.1), seed=7),
-            [spa.bubble(x + chance.uniform(-12, 12), y + chance.uniform(-8, 14), chance.uniform(22, 46),
-                        (ROSE, SKY, LILAC)[index % 3]) for index, (x, y) in enumerate(WASH_POINTS)],
-            [sparkle(x + 26, y + 22, 20) for x, y in WASH_POINTS[::3]]]
+    return [suds(light(LILAC, 0.55), LILAC, 92, 7), bubbles(WASH_POINTS[1::2], 50, [ROSE, SKY, LILAC]),
+            [sparkle(x + 26, y + 22, 22) for x, y in WASH_POINTS[18::2]]]
 
 
 def drops():
     chance = random.Random(8)
-    return [[glow(x, y + 4, 32, 32, SKY, 0.28), spa.drop(x, y, chance.uniform(30, 42)),
-             spa.bubble(x + chance.choice((-19, 19)), y + chance.uniform(-12, 14), 9)] for x, y in WASH_POINTS]
+    return [[glow(x, y + 3, 22, 22, SKY, 0.22), spa.drop(x, y - 2, chance.uniform(22, 32), light(SKY, 0.2))]
+            for x, y in drawn_in(0.98)]
+
+
+def brush_mark(reach, chance):
+    """The soft ridge, gleam and bristle lines that one sweep of the brush leaves in the cream."""
+    def curve(dy, start=1.0, end=1.0):
+        return (f"M{-reach * start:.0f} {dy}C{-reach * 0.4:.0f} {dy + 34} {reach * 0.4:.0f} {dy + 30} "
+                f"{reach * end:.0f} {dy - 14}")
+
+    return [blurred(4, taper(curve(18), 12, dark(CLAY, 0.1), opacity=0.7)),
+            blurred(6, taper(curve(-6), 34, light(CLAY, 0.75), chance.uniform(0.3, 0.6))),
+            [taper(curve(dy, chance.uniform(0.7, 1), chance.uniform(0.7, 1)), 1.6, dark(CLAY, 0.12), opacity=0.35)
+             for dy in (-2, 7)], taper(curve(-14, 0.8, 0.6), 5, WHITE, 0.3, opacity=0.9)]
 
 
 def clay_mask():
-    outline = ("M548 234C580 226 610 244 640 244C690 246 706 290 694 330C702 370 688 400 690 440"
-               "C684 490 672 520 672 570C684 620 684 664 640 660C600 668 580 658 545 662C510 658 480 668 440 660"
-               "C392 668 394 626 412 580C416 530 404 490 402 440C400 400 388 370 398 330C388 290 404 250 452 248"
-               "C486 246 514 228 548 234Z")
-    strokes = [[taper(f"M400 {y}C470 {y + 44} 600 {y + 44} 700 {y - 6}", 9, light(CLAY, 0.5), opacity=0.7),
-                taper(f"M420 {y + 26}C490 {y + 60} 590 {y + 60} 680 {y + 22}", 4, dark(CLAY, 0.12), opacity=0.6)]
-               for y in range(236, 620, 52)]
-    places = ((456, 310), (636, 302), (548, 384), (460, 470), (630, 462), (540, 530), (460, 610), (622, 600))
-    herbs = [leaf(x, y, 24, x * 7, dark(MINT, 0.12)) for x, y in places]
-    return [path(outline, fill=linear(light(CLAY, 0.2), CLAY), stroke=dark(CLAY, 0.22), stroke_width=3),
-            clipped(path(outline), strokes), herbs]
+    """Cream brushed on to and fro, from the shoulder blades down to the waist."""
+    chance = random.Random(2)
+    outline = ("M548 236C580 230 600 246 628 243C664 240 680 262 672 284C696 296 698 330 680 348"
+               "C692 366 690 390 676 404C686 430 680 452 664 470C670 496 664 516 654 534C664 560 660 580 658 598"
+               "C676 620 680 656 650 659C600 664 480 664 430 659C400 656 400 626 420 604C414 584 420 566 422 550"
+               "C412 524 420 510 414 494C402 470 412 450 412 436C394 414 394 388 406 372C386 350 388 316 412 304"
+               "C408 272 436 250 466 254C496 258 514 240 548 236Z")
+    marks = ((560, 270, 100, 4), (506, 330, 104, -10), (584, 386, 96, 12), (504, 448, 88, -8), (570, 506, 84, 10),
+             (516, 564, 86, -8), (552, 616, 100, 4))
+    return [shadowed(path(outline, fill=CLAY, opacity=0.96), drop=2, blur=2, colour=dark(CLAY, 0.4), opacity=0.5),
+            clipped(path(outline), glow(530, 420, 150, 240, WHITE, 0.45),
+                    blurred(2, at(2, 3, line(outline, WHITE, 5))),
+                    [at(x, y, brush_mark(reach, chance), turn=slant) for x, y, reach, slant in marks]),
+            [[leaf(x, y, size * 0.8, 120), leaf(x, y, size * 0.8, -70), blossom(x, y, size)]
+             for x, y, size in ((620, 326, 46), (464, 410, 40), (596, 566, 38))]]
 
 
-SCENE = [room(), bride()]
+SCENE = [room(), bride(), rooms.tray(936, 536, 180, 128), spa.frangipani(1046, 562, 54)]
 backdrop("BackSpa_Bg_1.png", SCENE)
 cut("BackSpa_Dirt_1.png", (515, 349), 640, 600, mud())
 cut("BackSpa_Dirt_2.png", (543, 381), 460, 540, lather())

@@ -1,125 +1,107 @@
-"""Level 10, steps 3, 4, 6 and 7: the bride's shins as she sits in the armchair."""
+"""Level 10, steps 3, 4, 6 and 7: the bride's shins on the massage couch, seen from above."""
 
 import random
 
-from kit import couple, spa
-from kit.couple import CHEEK, HAIR, SKIN_LIGHT, SKIN_SHADE, taper
-from kit.motifs import bow, pearl, sparkle
-from kit.palette import BLUSH, GOLD, INK, LILAC, MINT, PEACH, SKY, WHITE, dark, light
-from kit.svg import (at, blurred, clipped, contact_shadow, ellipse, glow, line, mirrored, path, radial, rect, rimmed,
-                     shadowed, soft)
+from kit import spa
+from kit.couple import CHEEK, HAIR, SKIN_LIGHT, SKIN_LINE, SKIN_SHADE, taper
+from kit.motifs import sparkle
+from kit.palette import BLUSH, LILAC, MINT, ROSE, SKY, WHITE, dark, light
+from kit.svg import at, blurred, glow, line, path, shadowed
 
 from . import rooms
-from .bride import FOLD, TOWEL, fluffy_edge, portrait, skin
-from .sheet import backdrop, cut, on_sheet
+from .bride import blanket, cast_shadow, skin, toes
+from .sheet import backdrop, cut
 from .tools import LEG_CREAM
 
-# The game's probes. The hair grows on them, and the cream covers them.
-LEG_POINTS = on_sheet((
-    (386, 565), (394, 522), (388, 468), (382, 405), (383, 333), (391, 270), (408, 206), (425, 154), (460, 124),
-    (467, 124), (485, 175), (470, 227), (459, 302), (461, 358), (455, 425), (455, 485), (455, 564), (509, 572),
-    (579, 574), (493, 528), (556, 525), (497, 475), (549, 457), (500, 401), (546, 383), (517, 310), (565, 291),
-    (516, 242), (521, 174), (569, 217), (556, 146), (527, 112)))
-
 MIDDLE = 480
-VELVET = "#7fcfc0"
-LEGS = ("M366 130C358 190 366 236 372 270C364 320 358 370 366 430C374 510 408 580 418 636C420 664 410 684 406 710H496"
-        "C492 684 490 664 492 636C496 590 490 520 484 460C480 400 480 330 474 272C482 230 484 180 480 130Z",
-        "M480 130C476 180 476 230 483 272C480 330 480 390 488 450C496 520 508 590 508 636C508 664 504 684 502 710H592"
-        "C586 684 574 664 574 636C578 580 594 510 596 430C598 370 594 320 588 270C596 236 604 190 596 130Z")
+
+# One leg and its foot, with the knee on the origin and the little toe to the left.
+LEG = ("M36 488C40 460 29 420 28 394C31 380 26 372 26 360C27 310 44 250 50 190C55 140 48 100 44 66"
+       "C42 44 48 24 49 0C50-40 56-80 56-130H-62C-60-80-48-40-46 0C-45 24-44 40-48 66C-56 110-60 150-54 200"
+       "C-48 260-28 320-25 362C-25 374-29 380-27 392C-27 416-42 444-42 472")
+# What the cream covers of it. It reaches all the game's probes.
+COAT = ("M-44-52C-30-66 30-66 47-54C47-30 46-16 46 0C45 24 40 44 42 66C46 100 52 140 47 190C42 250 30 310 28 360"
+        "C28 380 30 392 24 402C10 410-14 410-24 400C-27 390-24 380-25 362C-29 320-48 260-53 200"
+        "C-58 150-54 110-46 66C-42 40-43 24-44 0Z")
+HEM = "M250 112C300 106 326 134 364 146C420 164 460 154 478 152C500 156 546 162 596 144C634 132 660 106 710 112"
+
+
+def left_leg(*body):
+    return at(423, 250, body, turn=-4.6)
+
+
+def right_leg(*body):
+    return at(532, 250, body, turn=-1.8, scale=(-1, 1))
+
+
+def both_legs(*body):
+    return [left_leg(body), right_leg(body)]
 
 
 def room():
-    return [rooms.wall(light(PEACH, 0.1), 400, 120), rooms.floor(400),
-            rooms.window(930, 262, 230, 230, light(LILAC, 0.3)),
-            rooms.mirror(92, 212, 104, 132, at(0, -8, portrait("happy", (4, 2)), scale=0.66, turn=4)),
-            rooms.rug(470, 664, 330, 104, light(SKY, 0.25)), spa.potted_palm(-66, 560, 290),
-            spa.towel_rolls(104, 560, 140), spa.stones(-40, 720, 110), spa.candle(58, 730, 104, BLUSH),
-            rooms.round_table(912, 474, 232, 100, 190), spa.bottle(1052, 450, 104, MINT, pump=True),
-            spa.candle(1090, 500, 78), spa.frangipani(1030, 530, 48),
-            rooms.strewn(((1090, 730), (830, 742), (140, 630), (1010, 750)), 28)]
+    return [rooms.decking(), rooms.lily_pond(40, 460, 146, 136), rooms.couch(MIDDLE, 440, -120, 900, light(SKY, 0.2)),
+            rooms.pillow(490, 668, 150, 66, light(MINT, 0.1)), rooms.tray(880, 440, 226, 150),
+            rooms.fronds(1180, 810, 260, -50), rooms.fronds(1170, -20, 240, -130), spa.towel_rolls(110, 230, 160),
+            spa.candle(-40, 262, 96, BLUSH), spa.stones(150, 740, 110), spa.candle(50, 752, 92),
+            spa.bottle(826, 210, 124, MINT, pump=True), spa.bottle(896, 228, 98, ROSE), spa.candle(976, 236, 96),
+            spa.frangipani(1046, 456, 52), spa.lotus(830, 730, 120),
+            rooms.strewn(((312, 300), (330, 384), (306, 456), (630, 500), (640, 262), (622, 350), (-70, 700),
+                          (200, 60), (760, 70)), 30)]
 
 
-def armchair():
-    arm = [path("M246 440L254 520H272L288 440Z", **spa.round_sided(GOLD)),
-           path("M232 110C240 40 270 10 300-10H340L306 120Z", **soft(light(VELVET, 0.2), 3)),
-           path("M226 140C206 60 318 50 312 140L308 444H240Z", **soft(VELVET, 3)),
-           ellipse(267, 126, 27, 30, fill="none", stroke=dark(VELVET, 0.16), stroke_width=3), pearl(267, 126, 18, GOLD),
-           [pearl(272, y, 8, GOLD) for y in range(180, 430, 24)]]
-    return [contact_shadow(MIDDLE, 512, 290, 50), rect(290, -40, 380, 300, 40, **soft(dark(VELVET, 0.1), 3)),
-            rect(290, 290, 380, 156, 14, **soft(dark(VELVET, 0.08), 3)),
-            rect(296, 150, 368, 170, 40, **soft(light(VELVET, 0.15), 3)),
-            [pearl(x, 424, 8, GOLD) for x in range(324, 640, 24)], mirrored(MIDDLE, arm)]
-
-
-def hanging_towel():
-    """The part of the towel that she sits on, falling over the seat behind her calves."""
-    return [spa.towelling("M330 110C312 200 322 300 316 372Q480 400 644 372C638 300 648 200 630 110Z",
-                          dark(TOWEL, 0.05)),
-            mirrored(MIDDLE, taper("M346 190C338 260 344 320 338 372", 6, FOLD)),
-            fluffy_edge("M322 372Q480 398 638 372", 24)]
-
-
-def slipper(x, turn):
-    return at(x, 716, contact_shadow(0, 36, 70, 16), ellipse(0, 20, 56, 26, **soft(WHITE)),
-              spa.towelling("M-50 20C-58-44 58-44 50 20C40 42-40 42-50 20Z", TOWEL),
-              fluffy_edge("M-42-14Q0-36 42-14", 18), bow(0, 8, 44, WHITE), turn=turn)
-
-
-def lap():
-    hem = "M326 146C360 176 440 174 480 168C520 174 600 176 634 146"
-    towel = hem + "C650 70 620 10 568-10H392C340 10 310 70 326 146Z"
-    ring = [line("M52 4V12", GOLD, 3.5), sparkle(52, 8, 13, light(SKY, 0.4), stroke=SKY, stroke_width=4)]
-
-    def arm(*jewels):
-        return [at(374, 34, couple.hand("open"), jewels, scale=1.2, turn=74),
-                spa.towelling("M310-20H384L402 16L352 48C330 30 316 6 310-20Z", TOWEL),
-                fluffy_edge("M402 20L354 48", 24)]
-
-    return [spa.towelling(towel, TOWEL), mirrored(MIDDLE, glow(410, 116, 76, 42, WHITE, 0.5)),
-            fluffy_edge(hem, 26), arm(),
-            at(2 * MIDDLE, 0, arm(ring), scale=(-1, 1))]
+def leg():
+    modelling = [glow(0, 0, 44, 48, CHEEK, 0.2), glow(0, -8, 26, 26, SKIN_LIGHT, 1),
+                 glow(0, -100, 90, 36, SKIN_LINE, 0.5), glow(0, 440, 24, 40, SKIN_LIGHT, 1),
+                 blurred(7, taper("M0 50C-4 150-2 260 0 370", 30, SKIN_LIGHT, 0.35)),
+                 blurred(1.5, taper("M-20 26C-10 38 10 38 20 26", 3.5, SKIN_SHADE))]
+    return [skin(LEG, modelling, shade=17), at(-2, 484, toes())]
 
 
 def bride():
-    def modelling(knee, ankle):
-        return [glow(knee, 216, 46, 44, CHEEK, 0.25), glow(knee - 4, 206, 26, 22, SKIN_LIGHT, 1),
-                blurred(6, taper(f"M{knee} 290C{knee - 4} 400 {ankle - 6} 500 {ankle} 620", 26, SKIN_LIGHT)),
-                taper(f"M{knee - 22} 252C{knee - 10} 264 {knee + 10} 264 {knee + 22} 252", 3, SKIN_SHADE)]
-
-    return [hanging_towel(),
-            blurred(9, [path(leg, fill=INK, opacity=0.2, transform="translate(10 4)") for leg in LEGS]),
-            skin(LEGS[0], modelling(422, 454)), skin(LEGS[1], modelling(536, 541)), slipper(444, 6), slipper(554, -6),
-            lap()]
+    folds = ("M350 130C344 80 330 30 312-20", "M610 130C616 80 630 30 648-20", "M478 146C482 100 478 50 480 0",
+             "M300 104C296 70 286 30 272-10", "M660 104C664 70 674 30 688-10")
+    return [cast_shadow(both_legs(path(LEG))), both_legs(leg()), blanket(HEM, "L716-30H244Z", folds),
+            spa.frangipani(606, 122, 70)]
 
 
 def hair():
     chance = random.Random(1)
-    return [at(x, y, [at(dx, dy, taper("M0-10C5-5 5 3 0 10", 2.8, light(HAIR, 0.1)), turn=chance.uniform(-35, 35))
-                      for dx, dy in ((-9, -3), (0, 0), (9, 4))]) for x, y in LEG_POINTS]
+
+    def row(y):
+        half = 34 - max(0, y - 190) * 0.13
+        return [at(half * (share + chance.uniform(-0.2, 0.2)), y + chance.uniform(-9, 9),
+                   taper("M0-7C3-3 3 2 0 7", 1.6, light(HAIR, 0.38)), turn=chance.uniform(-20, 20))
+                for share in ((-0.9, 0, 0.9) if y % 2 else (-0.5, 0.5))]
+
+    return both_legs([row(y) for y in range(-30, 370, 33)])
 
 
 def cream():
-    """Whipped on thickly, in a row of dabs down each shin."""
-    def dab(x, y, side):
-        width = 25 - max(0, y - 470) / 14
-        fill = radial(WHITE, LEG_CREAM, dark(LEG_CREAM, 0.05), centre=(0.42, 0.3), radius=0.75)
-        return at(x + side * width, y + side * 9, ellipse(0, 0, width + 12, 29, fill=fill),
-                  line(f"M{-width} 6Q0 26 {width} 2", WHITE, 3.5, opacity=0.75), turn=-14)
+    """Whipped and smoothed on, soft at the edges, with bubbles here and there."""
+    chance = random.Random(4)
 
-    def coat(leg, centres):
-        reach = [ellipse(x, y, 74, 30) for x, y in centres]
-        dabs = [dab(x, y, side) for x, y in centres[::-1] for side in (1, -1)]
-        return shadowed(rimmed(clipped(reach, path(leg, fill=LEG_CREAM)), dabs, colour=dark(LEG_CREAM, 0.16), width=2),
-                        drop=2, blur=1.5)
+    def swirl(y):
+        half = 40 - max(0, y - 190) * 0.14
+        curve = f"M{-half:.0f} -8C{-half / 2:.0f} 16 {half / 2:.0f} 14 {half:.0f} -14"
+        return at(chance.uniform(-7, 5), y, blurred(2, at(0, 5, taper(curve, 10, dark(LEG_CREAM, 0.06), opacity=0.7))),
+                  blurred(2.5, taper(curve, 14, WHITE, 0.35)), turn=chance.uniform(-40, 30))
 
-    rows = range(216, 660, 43)
-    left = zip((422, 423, 422, 421, 422, 425, 430, 439, 447, 453, 455), rows)
-    right = zip((538, 536, 536, 538, 539, 541, 542, 543, 542, 541, 540), rows)
-    return [coat(LEGS[0], list(left)), coat(LEGS[1], list(right)),
-            [sparkle(x, y, 20) for x, y in ((404, 280), (412, 456), (456, 590), (560, 236), (562, 412), (534, 544))]]
+    def coat():
+        rim = [(side * (max(28, 38 - abs(y - 160) * 0.09) - max(0, y - 240) * 0.13) + chance.uniform(-3, 3),
+                y + chance.uniform(-12, 12))
+               for y in range(-44, 400, 36) for side in (-1, 1)]
+        return [line(COAT, LEG_CREAM, 13), spa.foam(rim, 56, LEG_CREAM, LILAC, seed=chance.randrange(99)),
+                blurred(4, at(0, 0, path(COAT, fill=LEG_CREAM), scale=(0.86, 0.98))),
+                blurred(10, taper("M0-80C-4 100-2 260 0 430", 66, light(LEG_CREAM, 0.75), 0.4)),
+                [swirl(y + chance.uniform(-16, 16)) for y in range(-10, 380, 72)]]
+
+    bubbles = ((398, 290, 20), (448, 400, 28), (380, 226, 18), (590, 430, 24), (432, 520, 14), (556, 330, 20),
+               (516, 450, 14), (548, 570, 16))
+    return [shadowed(left_leg(coat()), right_leg(coat()), drop=2, blur=1.5, opacity=0.2),
+            [spa.bubble(*bubble, LILAC) for bubble in bubbles],
+            [sparkle(x, y, 22) for x, y in ((396, 380), (462, 580), (564, 236), (560, 440))]]
 
 
-backdrop("LegSpa_3_1.png", room(), armchair(), bride())
+backdrop("LegSpa_3_1.png", room(), bride())
 cut("LegSpa_3_6.png", (485, 364), 250, 540, hair())
 cut("LegSpa_3_5.png", (499, 408), 304, 670, cream())

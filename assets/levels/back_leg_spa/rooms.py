@@ -3,11 +3,12 @@
 import random
 
 from kit import spa
-from kit.motifs import blossom, leaf, pearl, posy
-from kit.palette import BLUSH, CREAM, GOLD, LEAF, MINT, ROSE, SKY, WHITE, WOOD, dark, light, mix
-from kit.svg import (around, at, circle, clipped, contact_shadow, ellipse, glow, group, line, linear, path, pattern,
-                     polygon, radial, rect, shadowed, soft)
+from kit.motifs import blossom
+from kit.palette import BLUSH, CREAM, GOLD, LEAF, LILAC, MINT, ROSE, SKY, WHITE, WOOD, dark, light, mix
+from kit.svg import (around, at, circle, clipped, ellipse, glow, group, line, linear, path, pattern, polygon,
+                     radial, rect, shadowed, soft)
 
+from .bride import fluffy_edge
 from .sheet import HEIGHT, LEFT, WIDTH
 
 PALE_WOOD = "#edc596"
@@ -95,38 +96,77 @@ def lantern(x, y, size, colour=BLUSH):
               scale=size / 100)
 
 
-def mirror(x, y, across, up, *reflection):
-    """An oval glass in a gold frame. The reflection is placed from its centre."""
-    glass = ellipse(0, 0, across, up)
-    return at(x, y, shadowed(ellipse(0, 0, across + 17, up + 17, **soft(GOLD)), drop=5, blur=5),
-              ellipse(0, 0, across, up, fill=linear(light(SKY, 0.55), light(MINT, 0.75), WHITE)),
-              clipped(glass, reflection, line(f"M{-across} {-up * 0.25}L0 {-up * 1.2}", WHITE, 22, opacity=0.3),
-                      line(f"M{across} {up * 0.3}L{across * 0.2} {up}", WHITE, 12, opacity=0.3)),
-              ellipse(0, 0, across, up, fill="none", stroke=dark(GOLD, 0.25), stroke_width=2.5),
-              [pearl(dx * (across + 8.5), dy * (up + 8.5), 9) for dx, dy, _ in around(44, 1)], posy(0, -up - 10, 112))
+def decking(colour=PALE_WOOD):
+    """Boards seen from straight above, with a pool of daylight in the middle."""
+    chance = random.Random(7)
+
+    def board(x, y):
+        grain = "".join(f"M{x + chance.uniform(12, 68):.0f} {y + chance.uniform(20, 200):.0f}q5 50 0 110"
+                        for _ in range(3))
+        return [rect(x, y, 80, 340, fill=light(colour, chance.uniform(0.05, 0.3)), stroke=dark(colour, 0.13),
+                     stroke_width=1.6), line(grain, dark(colour, 0.1), 1.3, opacity=0.4)]
+
+    return [[board(x, y - x * 7 % 340) for x in range(LEFT, LEFT + WIDTH, 80) for y in range(0, HEIGHT + 340, 340)],
+            rect(LEFT, 0, WIDTH, HEIGHT, fill=radial((0.3, CREAM, 0.4), (0.7, CREAM, 0), (1, WOOD, 0.35), radius=0.72))]
 
 
-def counter(back, front, colour):
-    """A marble top from wall to wall, over a row of cupboards."""
-    veins = "".join(f"M{x} {back + 12}q60 26 30 {(front - back) / 2}t70 {(front - back) / 2 - 20}"
-                    for x in range(LEFT + 30, LEFT + WIDTH, 190))
-    return [rect(LEFT, front, WIDTH, HEIGHT - front, fill=linear(dark(colour, 0.2), colour, colour)),
-            [[rect(x, front + 42, 140, 200, 12, **soft(light(colour, 0.2), 2)), pearl(x + 70, front + 76, 20, GOLD)]
-             for x in range(LEFT + 10, LEFT + WIDTH, 160)],
-            rect(LEFT, back, WIDTH, front - back, fill=linear("#eadbe0", "#fdf5f2", WHITE)),
-            line(veins, "#d9bfcb", 2, opacity=0.3),
-            shadowed(rect(LEFT - 9, front, WIDTH + 18, 22, **soft("#f6e9ec", 1.5)), drop=5, blur=4)]
+def couch(middle, width, top, bottom, colour):
+    """A quilted massage couch with a lace border, from above."""
+    def slab(grow, **style):
+        return rect(middle - width / 2 - grow, top - grow, width + 2 * grow, bottom - top + 2 * grow, 70 + grow,
+                    **style)
+
+    lace = dict(fill="none", stroke_dasharray="0 24", stroke_linecap="round")
+    quilting = pattern(54, 54, line("M0 0H54M0 0V54", WHITE, 3, opacity=0.5), circle(27, 27, 2.5, fill=WHITE), turn=45)
+    return [shadowed(slab(8, fill=WHITE), slab(8, stroke=dark(WHITE, 0.14), stroke_width=30, **lace), drop=12, blur=12),
+            slab(8, stroke=WHITE, stroke_width=27, **lace), slab(10, stroke=colour, stroke_width=6, **lace),
+            slab(0, fill=linear((0, colour), (0.14, light(colour, 0.4)), (0.86, light(colour, 0.4)),
+                                (1, dark(colour, 0.05)), end=(1, 0)), stroke=dark(colour, 0.2), stroke_width=2.5),
+            slab(-3, fill=quilting, opacity=0.7)]
 
 
-def round_table(x, y, across, up, drop):
-    """`drop` is the height of its top above the floor."""
-    legs = [path(f"M{dx * across - 11} 0h22l{dx * 22 - 5} {drop + dy}h-12Z", **spa.round_sided(light(WOOD, 0.15)))
-            for dx, dy in ((-0.7, 6), (0.7, 6), (0, up * 0.6))]
-    return at(x, y, contact_shadow(0, drop + 14, across * 1.2, up * 0.75), legs,
-              ellipse(0, 16, across, up, **soft(light(WOOD, 0.15))), ellipse(0, 0, across, up, **soft(PALE_WOOD)),
-              [circle(dx * across * 0.84, dy * up * 0.8, 11, fill=WHITE) for dx, dy, _ in around(56, 1)],
-              ellipse(0, 0, across * 0.85, up * 0.81, fill=radial(WHITE, CREAM)),
-              [circle(dx * across * 0.82, dy * up * 0.77, 2.6, fill=PALE_WOOD) for dx, dy, _ in around(56, 1)])
+def pillow(x, y, across, up, colour):
+    def outline(a, b):
+        return (f"M{-a} {-b}Q0 {-b - 30} {a} {-b}Q{a + 26} 0 {a} {b}Q0 {b + 30} {-a} {b}Q{-a - 26} 0 {-a} {-b}Z")
+
+    plump = outline(across, up)
+    return at(x, y, shadowed(fluffy_edge(plump, 28), drop=7, blur=7),
+              path(plump, fill=radial(light(colour, 0.6), light(colour, 0.35), colour, radius=0.7),
+                   stroke=dark(colour, 0.16), stroke_width=2, stroke_linejoin="round"),
+              line(outline(across - 14, up - 14), WHITE, 2.5, stroke_dasharray="9 8"))
+
+
+def tray(x, y, across, up):
+    """A wooden tray with a doily, for the tools."""
+    return at(x, y, shadowed(ellipse(0, 14, across, up, **soft(WOOD)), drop=9, blur=8),
+              ellipse(0, 0, across, up, **soft(light(WOOD, 0.25))),
+              ellipse(0, 1, across - 12, up - 11, fill=linear(WOOD, PALE_WOOD, PALE_WOOD)),
+              [circle(dx * (across - 30), dy * (up - 28), 11, fill=WHITE) for dx, dy, _ in around(48, 1)],
+              ellipse(0, 0, across - 29, up - 27, fill=radial(WHITE, CREAM)),
+              [circle(dx * (across - 33), dy * (up - 31), 2.6, fill=PALE_WOOD) for dx, dy, _ in around(48, 1)])
+
+
+def lily_pond(x, y, across, up):
+    """A pool edged with pebbles, where lotuses and a candle float."""
+    chance = random.Random(3)
+    pebbles = [at(dx * across, dy * up, ellipse(0, 0, chance.uniform(22, 28), chance.uniform(16, 20),
+                                                **soft(light(spa.STONE, chance.uniform(0.45, 0.8)), 1.6)),
+                  turn=chance.uniform(-25, 25)) for dx, dy, _ in sorted(around(26, 1), key=lambda place: place[1])]
+
+    def afloat(dx, dy, thing):
+        return at(dx * across, dy * up, [ellipse(0, -4, size, size * 0.45, fill="none", stroke=WHITE, stroke_width=2,
+                                                 opacity=40 / size) for size in (56, 72)], thing)
+
+    return at(x, y, ellipse(0, 0, across, up, fill=radial("#c4f3f0", "#86dcf0", "#4fb6e8")),
+              afloat(0.2, -0.36, spa.lotus(0, 6, 104)), afloat(-0.38, 0.14, spa.candle(0, 4, 70, width=70)),
+              afloat(0.28, 0.52, spa.lotus(0, 6, 84, LILAC)), shadowed(pebbles, drop=4, blur=3))
+
+
+def fronds(x, y, size, turn):
+    """The leaves of a palm that stands just out of sight."""
+    return shadowed([spa.frond(x, y, size * length, turn + swing, light(LEAF, tone))
+                     for swing, length, tone in ((-32, 0.85, 0.2), (30, 0.8, 0.15), (0, 1, 0))], drop=12, blur=5,
+                    opacity=0.2)
 
 
 def rug(x, y, across, up, colour):
@@ -136,17 +176,6 @@ def rug(x, y, across, up, colour):
               ellipse(0, 0, across, up, fill=spa.terry(colour)),
               ellipse(0, 0, across - 20, up - 14, fill="none", stroke=WHITE, stroke_width=3, stroke_dasharray="10 9",
                       stroke_linecap="round"))
-
-
-def ivy(x, y, length, sway=1):
-    """A trailing shoot."""
-    def place(step):
-        return sway * 14 * ((step % 8 - 4) ** 2 / 16 - 1), step * 17
-
-    steps = range(round(length / 17))
-    return at(x, y, line("M" + "L".join("{:.1f} {}".format(*place(step)) for step in steps), dark(LEAF, 0.1), 2),
-              [leaf(*place(step), 32 - step * 0.7, 125 if step % 2 else -125, mix(LEAF, MINT, step % 3 / 4))
-               for step in steps])
 
 
 def strewn(places, size=34):

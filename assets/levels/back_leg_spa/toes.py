@@ -3,11 +3,11 @@
 from kit import spa
 from kit.couple import CHEEK, SKIN, SKIN_LIGHT, SKIN_LINE, SKIN_SHADE, taper
 from kit.motifs import blossom, heart, pearl
-from kit.palette import BLUSH, GOLD, INK, LILAC, MINT, WHITE, light
+from kit.palette import BLUSH, GOLD, LILAC, MINT, WHITE, light
 from kit.svg import at, blurred, circle, clipped, glow, line, linear, mirrored, path, shadowed, soft
 
 from . import rooms
-from .bride import TOWEL, fluffy_edge, skin
+from .bride import blanket, cast_shadow, skin
 from .sheet import HEIGHT, backdrop, cut
 from .tools import POLISH
 
@@ -19,21 +19,21 @@ CUSHION = light(MINT, 0.25)
 NAILS = (((414, 206), (592, 207), 33, 38, 0), ((351, 211), (654, 210), 18, 21, 4), ((309, 233), (696, 234), 17, 22, 9),
          ((274, 260), (731, 261), 15, 18, 13), ((240, 306), (766, 305), 14, 16, 16))
 
-FOOT = ("M322 30C330 110 330 160 316 210C296 280 250 340 230 410C222 440 250 470 300 486C350 500 420 520 452 490"
-        "C476 450 466 400 456 350C448 300 462 250 460 200C458 150 462 100 470 30Z")
+FOOT = ("M453 540C458 490 474 444 458 370C448 326 452 280 458 240C466 214 458 196 456 176C454 130 466 80 474 20H316"
+        "C326 80 340 130 338 180C337 200 326 214 330 236C318 290 256 334 234 402C228 426 224 440 221 452L300 492")
 
 
 def room():
     tassels = [at(x, y, path("M0 0L-13 44Q0 50 13 44Z", **soft(GOLD, 2)), circle(0, 4, 9, **soft(GOLD, 2)), turn=turn)
                for x, y, turn in ((170, 672, 40), (836, 672, -40))]
     cushion = "M196 170Q503 140 810 170C846 320 856 540 836 672Q503 730 170 672C150 540 160 320 196 170Z"
-    return [rooms.floor(0), rooms.rug(503, 420, 470, 330, light(LILAC, 0.3)), tassels,
+    return [rooms.decking(), rooms.rug(503, 420, 470, 330, light(LILAC, 0.3)), tassels,
             shadowed(spa.towelling(cushion, CUSHION, 3), drop=12, blur=9),
             line("M214 194Q503 166 792 194C824 330 832 530 814 652Q503 704 192 652C174 530 182 330 214 194Z", WHITE, 3,
                  stroke_dasharray="10 9"),
-            spa.frond(-140, 420, 300, 40), spa.frond(1170, 250, 280, -58), spa.towel_rolls(86, 200, 150),
+            rooms.fronds(-170, 400, 230, 70), rooms.fronds(1180, -30, 240, -130), spa.towel_rolls(110, 170, 150),
             spa.stones(-40, 600, 120), spa.candle(58, 700, 120, BLUSH), spa.candle(-50, 736, 90),
-            [spa.bottle(x, y, 100, colour) for x, y, colour in ((930, 190, LILAC), (1000, 226, MINT))],
+            [spa.bottle(x, y, 100, colour) for x, y, colour in ((860, 150, LILAC), (926, 186, MINT))],
             spa.lotus(1050, 700, 140), spa.candle(1090, 540, 104),
             rooms.strewn(((503, 650), (420, 668), (590, 664), (930, 690), (100, 420), (880, 610)))]
 
@@ -54,12 +54,15 @@ def toe(place, half_width, half_length, slant):
 
 
 def feet():
-    anklet = [pearl(324 + 136 * step / 11, 176 + 22 * (1 - (step / 5.5 - 1) ** 2), 14) for step in range(12)]
-    foot = [blurred(10, path(FOOT, fill=INK, opacity=0.22, transform="translate(-6 40)")),
-            skin(FOOT, glow(372, 340, 70, 120, SKIN_LIGHT, 1), glow(396, 76, 110, 30, SKIN_LINE, 0.5), shade=26),
-            [toe(left, *shape) for left, _, *shape in NAILS[::-1]]]
-    return [mirrored(MIDDLE, foot), anklet, heart(392, 216, 24),
-            spa.towelling("M286-20H720L730 50Q503 90 276 50Z", TOWEL), fluffy_edge("M280 50Q503 86 726 50", 36)]
+    anklet = [pearl(339 + 116 * step / 10, 176 + 20 * (1 - (step / 5 - 1) ** 2), 13) for step in range(11)]
+    modelling = [glow(376, 370, 70, 110, SKIN_LIGHT, 1), glow(396, 150, 30, 110, SKIN_LIGHT, 0.9),
+                 glow(396, 76, 110, 30, SKIN_LINE, 0.5), glow(462, 330, 30, 70, SKIN_SHADE, 0.8),
+                 blurred(2, taper("M444 204C436 218 436 236 444 250", 5, SKIN_SHADE),
+                         taper("M346 208C354 222 352 238 342 252", 5, SKIN_SHADE))]
+    foot = [skin(FOOT, modelling, shade=26), [toe(left, *shape) for left, _, *shape in NAILS[::-1]]]
+    folds = ("M320 50C316 30 310 10 304-20", "M686 50C690 30 696 10 702-20", "M503 60C505 40 503 10 503-20")
+    return [cast_shadow(mirrored(MIDDLE, foot)), mirrored(MIDDLE, foot), anklet, heart(397, 214, 24),
+            blanket("M270 40C330 76 440 74 503 64C566 74 676 76 736 40", "L724-30H282Z", folds)]
 
 
 def nail(half_width, half_length, colour):

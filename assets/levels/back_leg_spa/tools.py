@@ -1,14 +1,14 @@
 """The tools of both spas. Each is drawn about the point that the finger holds, so that its working end lies
 where the game makes it act."""
 
-from kit import couple, spa
+from kit import spa
 from kit.couple import taper
 from kit.motifs import blossom, heart
 from kit.palette import BERRY, BLUSH, CREAM, GOLD, LILAC, MINT, ROSE, SILVER, SKY, WHITE, WOOD, dark, light
 from kit.svg import at, clipped, contact_shadow, ellipse, line, linear, path, picture, radial, rect, shadowed, soft
 
-CLAY = "#8fd6a4"
-LEG_CREAM = "#dcc9fa"
+CLAY = "#bfedd6"
+LEG_CREAM = "#e8dafc"
 POLISH = "#ee3f7e"
 
 
@@ -67,10 +67,12 @@ def mask_brush():
 
 
 def massaging_hand():
-    """The palm is under the finger."""
-    return at(10, 46, at(0, 0, couple.hand("open"), scale=(1.72, 2.1), turn=-102),
-              at(0, 0, path("M-27 6H27L34 84Q0 98-34 84Z", **spa.round_sided(light(MINT, 0.2))),
-                 rect(-32, -2, 64, 22, 10, **soft(WHITE)), blossom(0, 52, 30), turn=-12))
+    """A towelling massage mitt. Its palm is under the finger."""
+    mitt = "M-36 62C-44 44-66 26-78 2C-88-20-62-32-50-12L-42 0C-50-50-40-96 4-96C50-96 58-46 52 4C50 28 42 46 40 62Z"
+    return at(6, 0, line("M24 92C44 130 4 134 12 92", ROSE, 5), spa.towelling(mitt, light(GOLD, 0.35)),
+              [taper(f"M{x} -86C{x + 1} -72 {x + 1} -58 {x} -44", 4, dark(GOLD, 0.12)) for x in (-16, 5, 26)],
+              heart(5, 6, 46), rect(-42, 56, 88, 40, 14, **soft(light(ROSE, 0.2))),
+              [line(f"M{x} 64v24", WHITE, 3, opacity=0.7) for x in range(-28, 33, 12)], turn=-12)
 
 
 def cream_tube():
@@ -142,7 +144,7 @@ tool("BackSpa_Soap_Big_1.png", 170, 200, at(0, 0, shampoo(), scale=1.15, turn=-2
 picture("BackSpa_Shower.png", 300, 1000, shadowed(shower(), blur=2.2))
 tool("BackSpa_Towel.png", 190, 200, towel(), anchor=HELD_HIGH)
 tool("BackSpa_MaskBrush.png", 160, 244, mask_brush(), anchor=HELD_HIGH)
-tool("BackSpa_MaskHand.png", 196, 264, massaging_hand(), anchor=(0.5, 0.58))
+tool("BackSpa_MaskHand.png", 196, 264, massaging_hand())
 centred("BackSpa_MaskBowl.png", 220, 200, bowl(ROSE, 92, 44, 84))
 centred("BackSpa_MaskLiquid.png", 170, 84, paste(CLAY, 80, 33))
 
