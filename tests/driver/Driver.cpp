@@ -80,7 +80,8 @@ private:
     Driver& driver;
 };
 
-Driver::Driver(Options options) : onTrace(std::move(options.onTrace)), application(allLevels()) {
+Driver::Driver(Options options)
+    : onTrace(std::move(options.onTrace)), onStep(std::move(options.onStep)), application(allLevels()) {
     prepareGraphics();
     if (options.assets.empty()) options.assets = defaultAssets();
     if (options.data.empty()) options.data = temporaryData.emplace().path();
@@ -117,8 +118,15 @@ std::string Driver::defaultAssets() {
 }
 
 void Driver::frame() {
+    step([] {});
+}
+
+void Driver::step(const std::function<void()>& event) {
+    const auto start = std::chrono::steady_clock::now();
+    event();
     ++frames;
     display().advance(kFrameTime);
+    if (onStep) onStep(std::chrono::steady_clock::now() - start);
 }
 
 void Driver::wait(Seconds time) {
@@ -133,33 +141,27 @@ bool Driver::waitUntil(const std::function<bool()>& condition, Seconds limit) {
 }
 
 void Driver::down(Point point, int finger) {
-    input().fingerDown(finger, fingers[finger] = point);
-    frame();
+    step([&] { input().fingerDown(finger, fingers[finger] = point); });
 }
 
 void Driver::move(Point point, int finger) {
-    input().fingersMoved({{finger, fingers[finger] = point}});
-    frame();
+    step([&] { input().fingersMoved({{finger, fingers[finger] = point}}); });
 }
 
 void Driver::up(int finger) {
-    input().fingerUp(finger);
-    frame();
+    step([&] { input().fingerUp(finger); });
 }
 
 void Driver::cancel(int finger) {
-    input().fingerCancelled(finger);
-    frame();
+    step([&] { input().fingerCancelled(finger); });
 }
 
 void Driver::pinch(Point first, Point second) {
-    input().fingersMoved({{0, fingers[0] = first}, {1, fingers[1] = second}});
-    frame();
+    step([&] { input().fingersMoved({{0, fingers[0] = first}, {1, fingers[1] = second}}); });
 }
 
 void Driver::back() {
-    input().keyReleased(kBackKey);
-    frame();
+    step([&] { input().keyReleased(kBackKey); });
 }
 
 void Driver::tap(Point point) {

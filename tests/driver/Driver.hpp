@@ -52,6 +52,8 @@ public:
         std::string data{};
         /// Told every line of the trace as it happens.
         std::function<void(const std::string&)> onTrace{};
+        /// Told the real time that each frame took, together with its input event.
+        std::function<void(Seconds)> onStep{};
     };
 
     Driver() : Driver(Options{}) {}
@@ -134,10 +136,13 @@ private:
 
     HostValue call(const HostMethod& method, const std::vector<HostValue>& arguments) override;
     void openPage(const std::string& address) override;
+    /// An input event, if any, and then a frame.
+    void step(const std::function<void()>& event);
     void note(const std::string& kind, const std::string& detail);
     Seconds now() const { return kFrameTime * frames; }
 
     std::function<void(const std::string&)> onTrace;
+    std::function<void(Seconds)> onStep;
     std::vector<std::string> lines;
     std::size_t matched = 0;
     long frames = 0;

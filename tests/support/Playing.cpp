@@ -9,6 +9,11 @@
 #include "shell/host/AndroidJNI.hpp"
 
 namespace zv {
+namespace {
+
+std::function<void(const std::string&)> stageObserver;
+
+}  // namespace
 
 Point centreOf(const Driver& game, const std::string& file) {
     const std::vector<Shown> found = game.findAll(file);
@@ -58,7 +63,16 @@ void leaveByHome(Driver& game) {
     EXPECT_THAT(game.loopingSounds(), testing::IsEmpty());
 }
 
+StageObserver::StageObserver(std::function<void(const std::string&)> onStage) {
+    stageObserver = std::move(onStage);
+}
+
+StageObserver::~StageObserver() {
+    stageObserver = nullptr;
+}
+
 void stage(Driver& game, const std::string& name) {
+    if (stageObserver) return stageObserver(name);
     const char* directory = std::getenv("ZORVANELLE_SHOTS");
     if (!directory) return game.draw();
     std::filesystem::create_directories(directory);

@@ -29,6 +29,15 @@ void leaveByHome(Driver& game);
 /// Draws the window. When ZORVANELLE_SHOTS names a directory, also saves it there as `name`.png.
 void stage(Driver& game, const std::string& name);
 
+/// For as long as it lives, is told of every stage in place of the drawing.
+class StageObserver {
+public:
+    explicit StageObserver(std::function<void(const std::string& name)> onStage);
+    StageObserver(const StageObserver&) = delete;
+    StageObserver& operator=(const StageObserver&) = delete;
+    ~StageObserver();
+};
+
 /// The pixel that shows at a point of the design window, in a screenshot or a window-sized saved picture.
 Rgba pixelAt(const Image& image, Point point);
 /// A picture that the game saved in its writable directory.

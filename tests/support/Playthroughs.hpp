@@ -19,4 +19,9 @@ void playBackSpa(Driver& game);
 void playLegSpa(Driver& game);
 void playFaceSpa(Driver& game);
 
+/// Enters a level from the shell and plays it.
+void playLevel(Driver& game, int number);
+/// The same from its beginning, but breaks off at the first stage that is wanted. False if none is.
+bool playLevelUntil(Driver& game, int number, const std::function<bool(const std::string& stageName)>& isWanted);
+
 }  // namespace zv

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+namespace zv {
+
+/// The time that `work` takes, with all of its drawing finished, in milliseconds.
+double millisecondsOf(const std::function<void()>& work);
+double medianMillisecondsOf(int runs, const std::function<void()>& work);
+
+/// L, the unit of the benchmark: one clear and one blended, textured quad over the whole frame, in bare GL calls.
+double measureL();
+
+}  // namespace zv

@@ -1,0 +1,192 @@
+// Measures the game's frames, strokes, builds and memory against their budgets; see README.md beside this file.
+
+#include <fmt/core.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "Yardstick.hpp"
+#include "engine/graphics/Renderer.hpp"
+#include "support/Playing.hpp"
+#include "support/Playthroughs.hpp"
+
+namespace zv {
+namespace {
+
+struct Figure {
+    std::string name;
+    double milliseconds;
+};
+
+/// Where a finger paints or rubs at a stage of a level. At a spa's stage it holds its tool already.
+struct Surface {
+    int level;
+    const char* stage;
+    Point middle;
+    bool fingerIsDown = false;
+};
+
+constexpr Surface kSurfaces[] = {
+    {2, "02-card-editor", {600, 480}},
+    {3, "03-pencil-layer", {512, 450}},
+    {7, "07-paper-brushes", {560, 450}},
+    {8, "08-painted-shoe", {512, 400}},
+    {9, "09-1-soap-halfway", {530, 480}, true},
+    {9, "09-3-shower-halfway", {620, 480}, true},
+    {9, "09-5-mask-halfway", {530, 480}, true},
+    {10, "10-3-cream-halfway", {490, 480}, true},
+    {10, "10-5-nails-halfway", {490, 330}, true},
+    {11, "11-blue-brush", {590, 540}, true},
+};
+
+/// A button that answers every tap with something new.
+struct TapTarget {
+    int level;
+    const char* stage;
+    const char* button;
+};
+
+constexpr TapTarget kTapTargets[] = {
+    {4, "04-design-and-text", "Invitation_SideButton_1.png"},
+    {5, "05-complete", "wh_panel_button_11.png"},
+    {6, "06-plain-cake", "Cake_deco_tool_1.png"},
+};
+
+double unitL = 0;
+bool showAll = false;
+
+void print(const Figure& figure, double budget) {
+    const double units = figure.milliseconds / unitL;
+    fmt::print("  {:<46} {:8.2f} ms {:7.2f} L   (at most {} L){}\n", figure.name, figure.milliseconds, units, budget,
+               units > budget ? "  OVER" : "");
+}
+
+void printSlowest(std::vector<Figure> figures, double budget) {
+    std::ranges::sort(figures, std::greater(), &Figure::milliseconds);
+    if (!showAll) figures.resize(std::min<std::size_t>(figures.size(), 6));
+    for (const Figure& figure : figures) print(figure, budget);
+}
+
+/// A line of the kernel's account of this process, such as "VmRSS:".
+double megabytes(const std::string& key) {
+    malloc_trim(0);
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != key) continue;
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+void playWholeGame(Driver& game) {
+    game.draw();
+    for (int level = 1; level <= kLevelCount; ++level) playLevel(game, level);
+}
+
+void playTo(Driver& game, int level, const std::string& wanted) {
+    if (!playLevelUntil(game, level, [&](const std::string& name) { return name == wanted; }))
+        throw std::runtime_error("there is no stage " + wanted);
+}
+
+/// All the work of a frame, but with time standing still, so that the stage stays as it is.
+double frameTime(int runs = 31) {
+    return medianMillisecondsOf(runs, [] {
+        display().advance(0s);
+        display().draw();
+    });
+}
+
+void measureMemory() {
+    const double bare = megabytes("VmRSS:");
+    Driver game;
+    playWholeGame(game);
+    const double afterFirst = megabytes("VmRSS:");
+    fmt::print("\nMemory\n  peak of the whole playthrough, above bare GL   {:8.1f} MB   (at most 150)\n",
+               megabytes("VmHWM:") - bare);
+    playWholeGame(game);
+    fmt::print("  growth over a second playthrough               {:8.1f} MB   (at most 5)\n",
+               megabytes("VmRSS:") - afterFirst);
+}
+
+void measureFramesAndBuilds() {
+    std::vector<Figure> frames;
+    std::vector<Figure> builds;
+    double longestStep = 0;
+    Driver game({.onStep = [&](Seconds took) {
+        longestStep = std::max(longestStep, took.count() * 1000 + millisecondsOf([] { renderer().flush(); }));
+    }});
+    const StageObserver observer([&](const std::string& name) {
+        frames.push_back({name, frameTime()});
+        builds.push_back({"before " + name, std::exchange(longestStep, 0)});
+    });
+    game.wait(5s);
+    stage(game, "00-main");
+    goToLevelSelection(game);
+    stage(game, "00-selection");
+    playWholeGame(game);
+
+    std::ranges::sort(frames, {}, &Figure::milliseconds);
+    fmt::print("\nA frame\n");
+    print({fmt::format("median over {} stages", frames.size()), frames[frames.size() / 2].milliseconds}, 2.5);
+    printSlowest(frames, 5);
+    fmt::print("\nThe longest steps: building a screen or popup, or saving and handing over a picture\n");
+    printSlowest(builds, 100);
+}
+
+void measureStrokes() {
+    fmt::print("\nOne move of 100 units\n");
+    for (const Surface& surface : kSurfaces) {
+        Driver game;
+        playTo(game, surface.level, surface.stage);
+        // On a squeezed screen, 80 across the window are 100 across the surface.
+        Point offset(40, 0);
+        surface.fingerIsDown ? game.move(surface.middle + offset) : game.down(surface.middle + offset);
+        print({surface.stage, medianMillisecondsOf(21,
+                                                   [&] {
+                                                       game.move(surface.middle + (offset = -offset));
+                                                       renderer().flush();
+                                                   })},
+              3);
+    }
+}
+
+void measureTaps() {
+    fmt::print("\nA frame after 500 taps, against the first\n");
+    for (const TapTarget& target : kTapTargets) {
+        Driver game;
+        playTo(game, target.level, target.stage);
+        const Point button = centreOf(game, target.button);
+        game.wait(5s);
+        const double first = frameTime(201);
+        for (int tap = 0; tap < 500; ++tap) {
+            game.tap(button);
+            game.wait(2.1s);
+        }
+        const double last = frameTime(201);
+        fmt::print("  {:<46} {:8.2f} ms {:7.2f} L   {:.2f} times (at most 1.2)\n", target.stage, last, last / unitL,
+                   last / first);
+    }
+}
+
+}  // namespace
+}  // namespace zv
+
+int main(int count, char** words) {
+    using namespace zv;
+    try {
+        showAll = count > 1 && words[1] == std::string("--all");
+        Driver::prepareGraphics();
+        unitL = measureL();
+        fmt::print("L = {:.2f} ms\n", unitL);
+        measureMemory();
+        measureFramesAndBuilds();
+        measureStrokes();
+        measureTaps();
+        fmt::print("\nL at the end = {:.2f} ms\n", measureL());
+        return testing::UnitTest::GetInstance()->Failed() ? 1 : 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bench: {}\n", error.what());
+        return 1;
+    }
+}
