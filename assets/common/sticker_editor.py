@@ -1,8 +1,8 @@
 """The sticker edit panel and its tools. The panel stands upright on the invitation and lies flat for the shoe."""
 
 from kit import ui
-from kit.palette import BLUSH, CORAL, GOLD, LILAC, MINT, PEACH, SKY, WHITE, dark
-from kit.svg import at, circle, line, path, picture, radial, rect
+from kit.palette import BLUSH, CORAL, GOLD, LILAC, MINT, PEACH, ROSE, SKY, WHITE, dark, light
+from kit.svg import at, circle, line, path, picture, radial, rect, shadowed, soft
 
 
 def _solid(outline, colour):
@@ -40,6 +40,7 @@ for number, (size, tool_colour, face) in enumerate(TOOLS, 1):
     picture(f"ZoomInOut_{number}.png", size, size,
             at(size / 2, size / 2, at(-50, -50, ui.round_button(100, tool_colour, face)), scale=size / 96))
 
-picture("ZoomInOut_Panel.png", 136, 550, at(19, 4, ui.panel(98, 536, radius=40)),
-        rect(34, 198, 70, 72, 35, fill=radial(WHITE, WHITE, BLUSH), stroke=GOLD, stroke_width=3),
-        circle(69, 234, 31, fill="none", stroke=WHITE, stroke_width=1.5))
+# No wider than its tools, so that it leaves the shoe's sole in view.
+picture("ZoomInOut_Panel.png", 136, 550,
+        shadowed(rect(38, 16, 60, 506, 30, **soft(light(ROSE, 0.45))), blur=2),
+        circle(69, 234, 31, fill=radial(WHITE, WHITE, BLUSH), stroke=GOLD, stroke_width=3))

@@ -9,16 +9,16 @@ EYES = {"open": ("open", (0, 0)), "closed": ("closed", (0, 0)), "happy": ("happy
         "left": ("open", (-6, 1)), "right": ("open", (6, 1)), "down": ("open", (3, 5))}
 
 
-def spine(puppet):
+def spine(puppet, head_size=1):
     puppet.bone("hips", "root", (0, couple.WAIST_Y))
     puppet.bone("chest", "hips", (0, couple.WAIST_Y))
-    puppet.bone("head", "chest", (0, couple.NECK_Y))
+    puppet.bone("head", "chest", (0, couple.NECK_Y), head_size)
     puppet.bone("mouth", "head", (0, couple.MOUTH_Y))
 
 
-def bride_body(puppet, dress, skirt_to=None):
+def bride_body(puppet, dress, skirt_to=None, bun_height=1):
     """The hair behind her head, her skirt down to y = `skirt_to`, and her bodice."""
-    puppet.slot("hair_back", "head", (-118, -176, 118, 92), couple.hair_back())
+    puppet.slot("hair_back", "head", (-118, -176, 118, 92), couple.hair_back(bun_height))
     if skirt_to:
         half = 292 if skirt_to > 500 else 170
         puppet.slot("skirt", "hips", (-half, 376, half, skirt_to), couple.skirt(dress))
@@ -52,14 +52,14 @@ def arm(puppet, side, elbow, wrist, dress=None):
     puppet.bone(f"hand_{side}", f"arm_{side}", wrist)
     drawing = couple.sleeved_arm(shoulder, elbow, wrist, dress) if dress else couple.suit_arm(shoulder, elbow, wrist)
     xs, ys = zip(shoulder, elbow, wrist)
-    puppet.slot(f"arm_{side}", f"arm_{side}", (min(xs) - 48, min(ys) - 48, max(xs) + 48, max(ys) + 40), drawing)
+    puppet.slot(f"arm_{side}", f"arm_{side}", (min(xs) - 48, min(ys) - 48, max(xs) + 48, max(ys) + 34), drawing)
 
 
 def hand(puppet, side, grip, heading, flipped=False, groom=False):
     """A hand that points along `heading`. Its thumb is anticlockwise of its fingers unless it is flipped."""
     x, y = puppet.pivots[f"hand_{side}"]
-    middle_x, middle_y = x + 42 * math.cos(math.radians(heading)), y + 42 * math.sin(math.radians(heading))
-    puppet.slot(f"hand_{side}", f"hand_{side}", (middle_x - 60, middle_y - 60, middle_x + 60, middle_y + 60),
+    middle_x, middle_y = x + 46 * math.cos(math.radians(heading)), y + 46 * math.sin(math.radians(heading))
+    puppet.slot(f"hand_{side}", f"hand_{side}", (middle_x - 62, middle_y - 62, middle_x + 62, middle_y + 62),
                 at(x, y, couple.hand(grip, groom), turn=heading, scale=(1, -1 if flipped else 1)))
 
 

@@ -12,7 +12,7 @@ from kit.svg import at, clipped, picture, rect
 
 PAGE_WIDTH = 1024
 PADDING = 2
-DETAIL = 1.25  # picture pixels to a window pixel: room for a zoom, yet little enough to need no mipmaps
+DETAIL = 1.22  # picture pixels to a window pixel: room for a zoom, yet little enough to need no mipmaps
 
 
 class Puppet:
@@ -23,11 +23,11 @@ class Puppet:
         self.pivots = {"root": (0, 0)}
         self.bones, self.slots, self.parts = [], [], []
 
-    def bone(self, name, parent, pivot):
+    def bone(self, name, parent, pivot, size=1):
         (x, y), (parent_x, parent_y) = pivot, self.pivots[parent]
         self.pivots[name] = pivot
         self.bones.append({"name": self.prefix + name, "parent": self.prefix + parent, "x": x - parent_x,
-                           "y": parent_y - y})
+                           "y": parent_y - y, "scaleX": size, "scaleY": size})
 
     def slot(self, name, bone, box, drawing=None, **choices):
         """Adds a slot above the earlier ones, showing one drawing or, at first, the first of `choices`.
@@ -68,14 +68,15 @@ def animation(name, duration, *performances):
 
 
 def _pack(sizes):
-    """Shelves rectangles, tallest first. Returns each one's corner and the page's height."""
-    corners, x, y, shelf = {}, PADDING, PADDING, 0
+    """Puts rectangles, tallest first, on the first shelf with room. Returns each one's corner and the page's height."""
+    corners, filled, bottom = {}, {}, PADDING  # how far each shelf, known by its top, is filled
     for name, (width, height) in sorted(sizes.items(), key=lambda item: -item[1][1]):
-        if x + width + PADDING > PAGE_WIDTH:
-            x, y, shelf = PADDING, y + shelf + PADDING, 0
-        corners[name] = (x, y)
-        x, shelf = x + width + PADDING, max(shelf, height)
-    return corners, y + shelf + PADDING
+        top = next((top for top, x in filled.items() if x + width + PADDING <= PAGE_WIDTH), bottom)
+        if top == bottom:
+            filled[top], bottom = PADDING, bottom + height + PADDING
+        corners[name] = (filled[top], top)
+        filled[top] += width + PADDING
+    return corners, bottom
 
 
 def _atlas(name, puppets):

@@ -12,7 +12,7 @@ closed_eyes), mouth, brows, hair_front. The face's layers take `groom=True` for 
 """
 
 from .couple_body import (FLOOR, GROOM_SHOULDER, SHOULDER, WAIST_Y, bare_arm, bodice, bouquet, hand, heading, jacket,
-                          neck, puff_sleeve, skirt, sleeved_arm, suit_arm, trousers, veil)
+                          neck, puff_sleeve, relaxed_arm, skirt, sleeved_arm, suit_arm, trousers, veil)
 from .couple_face import (EYE, EYE_X, EYE_Y, FACE, MOUTH_Y, brows, cheeks, closed_eyes, ears, eye_openings, eye_whites,
                           eyes, face, iris, lashes, mouth, nose)
 from .couple_hair import curls, groom_hair_back, groom_hair_front, hair_back, hair_front, ornament

@@ -83,6 +83,15 @@ def bare_arm(shoulder, elbow, wrist):
                  SKIN_LIGHT)
 
 
+def relaxed_arm(shoulder, elbow, wrist):
+    """A bare arm that is nearly straight, and curves through its elbow."""
+    before, after = _between(elbow, shoulder, 0.3), _between(elbow, wrist, 0.3)
+    bend = [_between(_between(before, elbow, share), _between(elbow, after, share), share)
+            for share in (step / 6 for step in range(7))]
+    radii = (23, 20, 19.2, 18.6, 18.3, 18.3, 18.3, 18, 11.5)
+    return _limb((shoulder, *bend, wrist), radii, SKIN, SKIN_SHADE, SKIN_LINE, SKIN_LIGHT)
+
+
 def puff_sleeve(shoulder, elbow, dress=IVORY):
     fold, edge = _shades(dress)
     frill = [(30 - 12 * index, 50 + 5 * math.sin(index * math.pi / 5)) for index in range(6)]
@@ -117,11 +126,20 @@ _HANDS = {
     "hold": ("M-4-11C8-13 16-20 32-19C42-10 42 10 34 19C18 20 8 13-4 11Z",
              (("M30 15Q40 17 46 15", 9), ("M30 6Q43 7 51 5", 10), ("M30-3Q44-3 53-5", 10), ("M30-13Q42-14 51-15", 10),
               ("M10-9Q20-24 37-25", 10.5))),
+    "pinch": ("M-4-11C10-11 22-14 38-11C44-4 43 6 35 12C20 16 8 12-4 11Z",
+              (("M31 8Q48 14 62 11", 7.5), ("M35 4Q56 8 72 2", 8.5), ("M36-1Q58 1 75-7", 9), ("M34-6Q54-6 69-15", 9),
+               ("M12-5Q26-20 43-27", 10))),
+    "rest": ("M-4-11C10-11 20-16 38-14C45-7 44 7 37 14C20 16 10 11-4 11Z",
+             (("M32 10Q48 15 60 13", 7.5), ("M34 4Q54 7 70 3", 8.5), ("M34-3Q56-2 75-7", 9),
+              ("M32-10Q52-11 69-17", 8.5), ("M12-6Q26-19 42-25", 9.5))),
+    "phone": ("M-4-11C8-12 16-19 28-19C40-18 54-11 58 1C56 12 44 16 33 16C20 16 10 12-4 11Z",
+              (("M24-12Q32-26 34-39", 8.5), ("M33-9Q46-24 47-45", 9.5), ("M42-4Q59-18 61-42", 10),
+               ("M48 5Q70-3 81-26", 10))),
 }
 
 
 def hand(grip="open", groom=False):
-    """A hand that is "open", held palm up to "offer" something, or closed to "hold" it."""
+    """A hand that is "open", at "rest", palm up to "offer" something, or bent to "hold", "pinch" or "phone"."""
     palm, fingers = _HANDS[grip]
     return at(0, 0, clipped(path("M0-60H100V60H0Z"), path(palm, fill="none", stroke=SKIN_LINE, stroke_width=4)),
               [[line(curve, SKIN_LINE, width + 3.6), line(curve, SKIN, width)] for curve, width in fingers],

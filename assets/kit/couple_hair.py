@@ -24,7 +24,7 @@ def _shade_on_forehead(outline, locks):
     return clipped(path(outline), blurred(3, at(0, 7, [path(lock, fill=SKIN_LINE) for lock in locks], opacity=0.45)))
 
 
-def hair_back():
+def hair_back(bun_height=1):
     """The bride's bun with its pearls, and the hair behind her ears."""
     bun = [_lock("M-58-112C-72-150-40-172-6-166C30-178 72-152 58-112Z", _CHESTNUT, (0, -158),
                  ["M-46-124C-50-146-34-160-12-163", "M44-124C52-144 38-162 18-165"]),
@@ -33,7 +33,7 @@ def hair_back():
                  ["M-25-140C-24-152-14-161-2-164", "M-6-140C-5-150 2-157 12-160"])]
     nape = path("M0-130C70-130 116-86 114-20C114 30 104 74 66 88H-66C-104 74-114 30-114-20C-116-86-70-130 0-130Z",
                 fill=linear(HAIR, mix(HAIR, HAIR_DARK, 0.8)), stroke=HAIR_DARK, stroke_width=2.2)
-    return [bun, nape]
+    return [at(0, -112 * (1 - bun_height), bun, scale=(1, bun_height)), nape]
 
 
 def curls():

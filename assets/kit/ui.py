@@ -50,6 +50,14 @@ def tile(width, height, colour=BLUSH, radius=None):
             rect(7, 6, width - 14, height - 15, radius - 4, fill="none", stroke=WHITE, stroke_width=2, opacity=0.9)]
 
 
+def choice_frame(width, height, radius=None):
+    """A see-through tile for a button that the game dims when it is chosen: dimming turns its rim to ink, and only
+    shades what lies within."""
+    radius = radius or min(width, height) * 0.22
+    return rect(5, 4, width - 10, height - 10, radius, fill="#ffa0ff", fill_opacity=0.13, stroke="#ff9ce0",
+                stroke_width=5)
+
+
 def panel(width, height, colour=ROSE, radius=26, fill=CREAM):
     """A stitched tray that holds tiles."""
     return [shadowed(rect(5, 4, width - 10, height - 12, radius, **soft(light(colour, 0.2))), blur=2),

@@ -1,6 +1,6 @@
 """The backdrop of the proposal: a terrace by a lake at sunset, with a rose arch and a table laid for two.
 
-It is drawn as it shows once stretched: 1331 wide, with the bride standing at x = 668.
+It is drawn as it shows once stretched: 1331 wide, with the bride standing at x = 665.
 """
 
 import math
@@ -13,12 +13,11 @@ from kit.svg import (at, circle, contact_shadow, ellipse, glow, line, linear, mi
                      picture, radial, rect, soft)
 
 WIDTH = 1331
-BRIDE = 668
+BRIDE = 665
 HORIZON = 372
 TERRACE = 540
 STONE = "#fbe6de"
 FOLIAGE = "#58a07c"
-CARD = (461, 279)  # where the finished card appears
 
 
 def cloud(x, y, size):
@@ -83,13 +82,14 @@ def garland(points, seed, size=1.0):
 
 
 def rose_arch():
-    radius, spring = 318, 290
-    hoop = f"M{-radius} 574V{spring}A{radius} 280 0 0 1 {radius} {spring}V574"
-    veil = [path("M0 10C-150 10-305 120-305 290V570H-262C-266 470-284 420-292 372C-250 250-170 70 0 30Z", fill=WHITE,
+    """Its crown passes above the window, so that the bride's head stands against the sky."""
+    radius, spring, rise = 336, 290, 350
+    hoop = f"M{-radius} 574V{spring}A{radius} {rise} 0 0 1 {radius} {spring}V574"
+    veil = [path("M0-60C-170-60-323 90-323 290V570H-280C-284 470-302 420-310 372C-276 230-220 30 0-40Z", fill=WHITE,
                  opacity=0.5),
-            line("M-40 24C-190 70-270 230-296 366M-296 380Q-282 470-282 566", WHITE, 3, opacity=0.6)]
-    crown = [(radius * math.cos(math.radians(angle)), spring - 280 * math.sin(math.radians(angle)))
-             for angle in range(0, 181, 6)]
+            line("M-60-40C-230 30-290 220-314 366M-314 380Q-300 470-300 566", WHITE, 3, opacity=0.6)]
+    crown = [(radius * math.cos(math.radians(angle)), spring - rise * math.sin(math.radians(angle)))
+             for angle in range(0, 181, 5)]
     posts = [(side * radius, y) for side in (-1, 1) for y in (326, 470, 506, 540)]
     return at(BRIDE, 0, glow(0, 330, 260, 320, "#fff4dc", 0.5),
               mirrored(0, at(-13, 0, veil), contact_shadow(-radius, 578, 64, 13)),
@@ -147,17 +147,6 @@ def table_for_two():
             clip("shortcake", -66, -14, 42), clip("teapot", 68, -16, 46)]
 
 
-def easel():
-    """It stands where the finished card appears, which is 70 x 46."""
-    legs = "M-6-64L-54 350M6-64L54 350M-38 210H38"
-    return at(*CARD, contact_shadow(0, 350, 84, 12), line("M0-60V330", dark(GOLD, 0.3), 6),
-              line(legs, dark(GOLD, 0.3), 9),
-              line(legs, light(GOLD, 0.2), 6), rect(-50, -38, 100, 76, 10, **soft(GOLD, 2)),
-              rect(-44, -32, 88, 64, 6, fill=linear(WHITE, light(BLUSH, 0.3))),
-              at(0, 0, path(HEART, fill=BLUSH), scale=0.36), rect(-58, 36, 116, 9, 4, **soft(GOLD, 2)),
-              garland([(-34, 56), (0, 60), (34, 56)], 6, 0.7), bow(0, -52, 44))
-
-
 def petals():
     scatter = random.Random(9)
     return [at(scatter.uniform(180, 1200), scatter.uniform(590, 760),
@@ -172,10 +161,10 @@ def rose_bush(x, y, seed):
 
 
 picture("P9_BG1.png", 1024, 768, sky(), lake(), paving(), balustrade(), tree(90, 70, 1), tree(1290, 70, 7),
-        lanterns((150, 110), (450, 96), 7), lanterns((886, 96), (1230, 110), 7), rose_arch(), petals(),
-        at(1140, 516, table_for_two()), easel(),
+        lanterns((150, 110), (400, 90), 6), lanterns((936, 90), (1230, 110), 6), rose_arch(), petals(),
+        at(1150, 530, table_for_two(), scale=0.92),
         [candle(x, y, height) for x, y, height in ((330, 668, 40), (358, 684, 26), (960, 716, 36), (988, 728, 24))],
         rose_bush(150, 748, 3), rose_bush(1240, 756, 5), wide=1.3)
 
-# Her hem is centred 46 beside her origin.
-picture("P1_Charshadow-.png", 640, 130, glow(366, 84, 270, 44, INK, 0.4))
+# Her hem is centred 51 beside her origin.
+picture("P1_Charshadow-.png", 640, 130, glow(371, 84, 270, 44, INK, 0.4))

@@ -60,7 +60,7 @@ shown("P10_MoveTool2_0.png", 116, 124, SLICE, 1.0, (58, 68))
 shown("P10_MoveTool3.png", 124, 132, POSY, 1.25)
 shown("P10_MoveTool4.png", 108, 116, gifts.ring_box(1), 1.05)
 # The lips keep to the left of their picture, so that the kiss lands on her cheek.
-shown("P10_MoveTool5.png", 166, 76, LIPS, 1.1, (56, 36))
+shown("P10_MoveTool5.png", 176, 64, LIPS, 1.0, (50, 29))
 
 for number in range(1, 5):
     shown(f"P10_PTool4_{number}.png", SLOT, SLOT, gifts.ring_box(number), 0.76)

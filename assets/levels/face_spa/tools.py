@@ -90,19 +90,31 @@ def hand_towel():
               leaf(-6, -8, 24, -100), leaf(8, -8, 24, 100), blossom(1, -12, 34), turn=-10)
 
 
+def shower_rose():
+    holes = [ellipse(x, y * 0.36 + 2, 2.2, 1.5, fill=dark(SKY, 0.35))
+             for count, radius in ((1, 0), (7, 15), (13, 31)) for x, y, _ in around(count, radius)]
+    return at(0, 0, path("M-47 0C-46-26-22-40 0-40C22-40 46-26 47 0Z", **round_sided(MINT, 2.4)),
+              line("M-32-16Q-24-30-8-32", WHITE, 4, opacity=0.8), ellipse(0, 1, 49, 20, **soft(GOLD, 2)),
+              ellipse(0, 2, 41, 15, **soft(light(SKY, 0.6), 1.4)), holes, turn=8)
+
+
 def shower_head():
     """The rose is centred on the origin and sprays downwards; the grip ends at (128, 215)."""
     neck = "M22-26C74-44 104-4 112 70"
-    holes = [ellipse(x, y * 0.36 + 2, 2.2, 1.5, fill=dark(SKY, 0.35))
-             for count, radius in ((1, 0), (7, 15), (13, 31)) for x, y, _ in around(count, radius)]
     grip = [path("M-11 0C-19 40-18 100-11 138H11C18 100 19 40 11 0Z", **round_sided(MINT, 2.4)),
             rect(-14, -8, 28, 14, 5, **round_sided(GOLD)), rect(-13, 134, 26, 18, 5, **round_sided(GOLD)),
             heart(0, 38, 18), [pearl(0, y, 8) for y in (62, 76, 90)]]
     return [line(neck, dark(SILVER, 0.35), 21), line(neck, SILVER, 16.5),
-            line("M30-31C74-44 100-8 108 56", WHITE, 4, opacity=0.9), at(112, 66, grip, turn=-6),
-            at(0, 0, path("M-47 0C-46-26-22-40 0-40C22-40 46-26 47 0Z", **round_sided(MINT, 2.4)),
-               line("M-32-16Q-24-30-8-32", WHITE, 4, opacity=0.8), ellipse(0, 1, 49, 20, **soft(GOLD, 2)),
-               ellipse(0, 2, 41, 15, **soft(light(SKY, 0.6), 1.4)), holes, turn=8)]
+            line("M30-31C74-44 100-8 108 56", WHITE, 4, opacity=0.9), at(112, 66, grip, turn=-6), shower_rose()]
+
+
+def standing_shower():
+    """The shower as the panel shows it: a big rose on a short grip, 110 across about the origin."""
+    neck = "M0-42C30-64 42-34 42 0"
+    spray = [drop(x, y, 19) for x, y in ((-42, 14), (-22, 18), (-2, 14), (-38, 42), (-16, 46), (5, 40))]
+    return [shadowed(line(neck, dark(SILVER, 0.35), 13), line(neck, SILVER, 9.5),
+                     rect(32, -8, 20, 62, 9, **round_sided(MINT, 2.2)), rect(31, -12, 22, 9, 4, **round_sided(GOLD)),
+                     heart(42, 14, 13), at(-14, -20, shower_rose(), scale=0.8, turn=4), drop=2, blur=1.4), spray]
 
 
 def hose(outline):
@@ -161,17 +173,15 @@ cut("quimbrell_i-pad-panel.png", (-49, 423), 160, 644,
     # Sockets for the arrows, so that a dimmed one shows nothing through it.
     [rect(-113, y - 27.5, 94, 52, 26, fill=CREAM, stroke=dark(MINT, 0.2), stroke_width=2) for y in (54, 614)])
 for flavour, (bowl_place, brush_place) in MASK_BUTTONS.items():
-    cut(f"quimbrell_pannel_{flavour}_mask.png", bowl_place, 118, 146, at(COLUMN, 190, bowl(flavour)))
-    cut(f"quimbrell_pannel_{flavour}_brush.png", brush_place, 76, 150,
-        at(COLUMN - 19, 179, brush(flavour), scale=0.5, turn=163))
-cut("quimbrell_pannel_towel.png", (-51, 391), 120, 58, at(COLUMN + 1, 377, rolled_towel()))
-cut("quimbrell_pannel_shower.png", (-60, 245), 112, 128,
-    shadowed(at(COLUMN - 19, 486, shower_head(), scale=(0.52, 0.46)), drop=2, blur=1.4),
-    [drop(COLUMN + x, y, 15) for x, y in ((-36, 511), (-21, 516), (-6, 512), (-31, 534), (-13, 537), (-24, 556))])
+    cut(f"quimbrell_pannel_{flavour}_mask.png", bowl_place, 132, 180, at(COLUMN, 196, bowl(flavour), scale=1.1))
+    cut(f"quimbrell_pannel_{flavour}_brush.png", brush_place, 100, 170,
+        at(COLUMN - 14, 180, brush(flavour), scale=(0.8, 0.56), turn=165))
+cut("quimbrell_pannel_towel.png", (-51, 391), 132, 58, at(COLUMN, 377, rolled_towel(), scale=(1.14, 1.16)))
+cut("quimbrell_pannel_shower.png", (-60, 245), 116, 128, at(COLUMN, 523, standing_shower()))
 cut("quimbrell_pannel_roller.png", (-38, 567), 136, 124,
-    shadowed(at(COLUMN + 15, 165, roller(), scale=0.74, turn=22), drop=2, blur=1.4))
+    shadowed(at(COLUMN + 16, 170, roller(), scale=(1.02, 0.7), turn=27), drop=2, blur=1.4))
 cut("quimbrell_pannel_steamer.png", (-58, 436), 108, 134,
-    at(COLUMN, 296, contact_shadow(0, 137, 56, 8), steamer(), wisps(SKY, 30), scale=0.69))
+    at(COLUMN, 286, contact_shadow(0, 137, 52, 6), steamer(), wisps(SKY, 14), scale=(0.92, 0.79)))
 
 
 def page_arrow(direction):

@@ -8,6 +8,7 @@ from kit.svg import (around, at, blurred, circle, ellipse, group, line, linear, 
                      silhouette)
 
 RADIUS, WIDTH = 130, 42  # every ring is solid across this band, where the flaws and the small stones lie
+MINIATURE_RADIUS = 88
 DEPTH = 11
 GOLD_SHADE = "#8f4d0c"
 
@@ -31,37 +32,49 @@ def _relief(shade, strength=0.4):
 
 
 class Band(NamedTuple):
+    radius: float
     edge: Callable  # what stands out of the hoop, in one colour
     ornament: Callable  # the engraving, given the tone of its shadows
 
 
-BANDS = [
-    Band(lambda colour: "",
-         lambda shade: [_repeated(count, radius, circle(0, 0, 3.3, **{**_relief(shade), "stroke_width": 1}))
-                        for count, radius in ((96, RADIUS + 16), (76, RADIUS - 16))]),
-    Band(lambda colour: _repeated(24, RADIUS, path(STRAND, fill=colour, stroke=colour, stroke_width=7)),
-         lambda shade: _repeated(24, RADIUS, path(STRAND, **_relief(shade)))),
-    Band(lambda colour: _repeated(14, RADIUS, at(6, -15, path(LEAF_SHAPE, fill=colour), turn=52),
-                                  at(-20, 13, path(LEAF_SHAPE, fill=colour), turn=112, scale=0.85)),
-         lambda shade: [_hoop(shade, 2.5, opacity=0.55),
-                        _repeated(14, RADIUS, [at(x, y, path(LEAF_SHAPE, **_relief(shade)),
-                                                  line("M0 20V-16", shade, 1.5, opacity=0.55), turn=turn, scale=scale)
-                                               for x, y, turn, scale in ((6, -15, 52, 1), (-20, 13, 112, 0.85))])]),
-    Band(lambda colour: _repeated(12, RADIUS, [circle(x, y, 14, fill=colour) for x, y, _ in around(6, 19)]),
-         lambda shade: _repeated(12, RADIUS, [at(x, y, ellipse(0, 0, 14, 10.5, **_relief(shade, 0.25)), turn=angle)
-                                              for x, y, angle in around(6, 18)], pearl(0, 0, 15))),
-    Band(lambda colour: _repeated(16, RADIUS, path("M-30-12Q-8-19 0-37Q8-19 30-12Z", fill=colour)),
-         lambda shade: [_hoop(shade, 2, RADIUS - 12, opacity=0.55),
-                        _repeated(16, RADIUS, path("M0-22L10-6L0 9L-10-6Z", **_relief(shade)), pearl(0, -37, 12),
+def _bands(radius):
+    """The ornaments keep their size, so a smaller ring has fewer of them."""
+    def all_round(count, *body, offset=0):
+        return _repeated(round(count * (radius + offset) / (RADIUS + offset)), radius + offset, *body)
+
+    def hoop(shade, width, offset=0):
+        return _hoop(shade, width, radius + offset, opacity=0.55)
+
+    def leaves(*body):
+        return all_round(14, at(6, -15, *body, turn=52), at(-20, 13, *body, turn=112, scale=0.85))
+
+    return [Band(radius, *drawings) for drawings in (
+        (lambda colour: "",
+         lambda shade: [all_round(count, circle(0, 0, 3.3, **{**_relief(shade), "stroke_width": 1}), offset=offset)
+                        for count, offset in ((96, 16), (76, -16))]),
+        (lambda colour: all_round(24, path(STRAND, fill=colour, stroke=colour, stroke_width=7)),
+         lambda shade: all_round(24, path(STRAND, **_relief(shade)))),
+        (lambda colour: leaves(path(LEAF_SHAPE, fill=colour)),
+         lambda shade: [hoop(shade, 2.5),
+                        leaves(path(LEAF_SHAPE, **_relief(shade)), line("M0 20V-16", shade, 1.5, opacity=0.55))]),
+        (lambda colour: all_round(12, [circle(x, y, 14, fill=colour) for x, y, _ in around(6, 19)]),
+         lambda shade: all_round(12, [at(x, y, ellipse(0, 0, 14, 10.5, **_relief(shade, 0.25)), turn=angle)
+                                      for x, y, angle in around(6, 18)], pearl(0, 0, 15))),
+        (lambda colour: all_round(16, path("M-30-12Q-8-19 0-37Q8-19 30-12Z", fill=colour)),
+         lambda shade: [hoop(shade, 2, -12),
+                        all_round(16, path("M0-22L10-6L0 9L-10-6Z", **_relief(shade)), pearl(0, -37, 12),
                                   circle(25, -1, 3.5, **_relief(shade)))]),
-    Band(lambda colour: _repeated(12, RADIUS, at(0, 1, path(HEART, fill=colour), scale=0.66)),
-         lambda shade: _repeated(12, RADIUS, at(0, 1, path(HEART, **{**_relief(shade), "stroke_width": 3}), scale=0.64),
-                                 at(0, 0, path(HEART, fill=shade, opacity=0.3), scale=0.28))),
-]
+        (lambda colour: all_round(12, at(0, 1, path(HEART, fill=colour), scale=0.66)),
+         lambda shade: all_round(12, at(0, 1, path(HEART, **{**_relief(shade), "stroke_width": 3}), scale=0.64),
+                                 at(0, 0, path(HEART, fill=shade, opacity=0.3), scale=0.28))))]
+
+
+BANDS = _bands(RADIUS)
+MINIATURES = _bands(MINIATURE_RADIUS)  # for thumbnails, where a whole ring's ornaments would be specks
 
 
 def _face(band, colour):
-    return [_hoop(colour), band.edge(colour)]
+    return [_hoop(colour, radius=band.radius), band.edge(colour)]
 
 
 def shape(band, colour=WHITE):
@@ -75,15 +88,16 @@ def _outline(drawing, shade):
 
 
 def finish(band, shade=INK):
-    outer = RADIUS + WIDTH
-    roundness = radial(*[((RADIUS + offset) / outer, colour, opacity) for offset, colour, opacity in (
+    outer = band.radius + WIDTH
+    roundness = radial(*[((band.radius + offset) / outer, colour, opacity) for offset, colour, opacity in (
         (-26, shade, 0.45), (-12, shade, 0.08), (-2, WHITE, 0.1), (6, WHITE, 0.55), (13, WHITE, 0.05),
         (21, shade, 0.25), (40, shade, 0.12))])
     sheen = linear((0.1, WHITE, 0.35), (0.3, WHITE, 0), (0.42, shade, 0.16), (0.55, WHITE, 0.25), (0.68, shade, 0),
                    (0.9, shade, 0.22), end=(1, 1))
     return [masked([shape(band), _face(band, "#000")], rect(-190, -190, 380, 390, fill=shade, opacity=0.48)),
             masked(_face(band, WHITE), circle(0, 0, outer, fill=roundness), circle(0, 0, outer, fill=sheen)),
-            _outline(shape(band), shade), band.ornament(shade), sparkle(-104, -88, 30), sparkle(112, 74, 20)]
+            _outline(shape(band), shade), band.ornament(shade),
+            sparkle(-0.8 * band.radius, -0.68 * band.radius, 30), sparkle(0.86 * band.radius, 0.57 * band.radius, 20)]
 
 
 def golden(band):

@@ -44,7 +44,7 @@ def _base(back, front, foot, half_width, taper):
                 f"L{-far} {top + 24}Q{3 - far} {top} {30 - far} {top}Z")
 
     middle = (front + foot) / 2
-    return [blurred(5, rect(-half_width - 2, foot - 50, 2 * half_width + 4, 60, 36, fill="#4a2233", opacity=0.45)),
+    return [blurred(5, rect(-half_width - 2, foot - 50, 2 * half_width + 4, 56, 36, fill="#4a2233", opacity=0.45)),
             rect(-half_width, front - 50, 2 * half_width, foot - front + 50, 38, **SHELL),
             [pearl(x, middle + 1, 9) for x in range(-182, 183, 14) if abs(x) > 40],
             path(rim(0), **{**SHELL, "fill": light(VELVET, 0.22)}),
@@ -67,7 +67,7 @@ SLOT = 126  # how far below its centre a standing ring goes into the cushion
 
 def from_the_front():
     """Round a ring that stands at the origin, with the lid behind the place of its diamond."""
-    return [_lid(-412, 432, 228, 84), glow(0, -220, 170, 150), _base(6, 156, 198, 228, 8), _hinges(8),
+    return [_lid(-412, 432, 228, 84), glow(0, -220, 170, 150), _base(6, 152, 190, 228, 8), _hinges(8),
             glow(0, SLOT - 16, 170, 26, dark(CUSHION, 0.5), 0.6),
             rect(-132, SLOT - 8, 264, 10, 5, fill=dark(CUSHION, 0.55), stroke=light(CUSHION, 0.2), stroke_width=2)]
 

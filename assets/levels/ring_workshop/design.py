@@ -5,13 +5,12 @@ Every layer is cut from one drawing round the ring's centre; `in_box` gives the 
 
 import math
 
-from kit import ui
 from kit.motifs import heart, pearl, posy, sparkle, star
-from kit.palette import BERRY, GOLD, LEAF, LILAC, MINT, ROSE, SKY, WHITE, dark, light
-from kit.svg import (around, at, circle, line, mirrored, path, picture, polygon, rect, shadowed, soft, text)
+from kit.palette import BERRY, GOLD, LILAC, MINT, ROSE, SKY, WHITE, dark, light
+from kit.svg import (around, at, circle, line, mirrored, path, polygon, rect, shadowed, soft, text)
 
 from . import bands, boxes, gems
-from .sheet import centred, thumbnail
+from .sheet import centred, thumbnail, tile
 
 RING = (237, 205)  # the ring's centre in the box picture, with y up
 BOX = (474, 740)
@@ -89,9 +88,9 @@ def banner():
                 star(204, -48, 32, turn=14), heart(176, 24, 26, SKY, 16), sparkle(224, 88, 30), star(200, 156, 22)]
     return shadowed(mirrored(0, tail), path(ribbon, **soft(MINT, 3)),
                     line("M-186-187Q0-230 186-187M-186-130Q0-173 186-130", WHITE, 2, stroke_dasharray="7 7"),
-                    text("Complete!", -30, -160, 56, fill=dark(MINT, 0.45), stroke=dark(MINT, 0.45), stroke_width=7,
-                         stroke_linejoin="round"), text("Complete!", -30, -160, 56, fill=WHITE),
-                    at(96, -218, ui.round_button(92, LEAF, ui.TICK)), posy(-188, -186, 74, turn=-50), confetti)
+                    text("Complete!", 0, -158, 62, fill=dark(MINT, 0.45), stroke=dark(MINT, 0.45), stroke_width=7,
+                         stroke_linejoin="round"), text("Complete!", 0, -158, 62, fill=WHITE),
+                    mirrored(0, posy(-188, -180, 74, turn=-50)), confetti)
 
 
 centred("p2_Ring_ring-box.png", *BOX, boxes.from_the_front(), on=in_box(BOX[0] / 2, BOX[1] / 2))
@@ -119,9 +118,11 @@ centred("p2_Ring_dimond_Mid_Use_11.png", 84, 90, bezel(*MIDDLE, 30, 16), **MIDDL
 centred("p2_Ring_dimond_Small_Use_11.png", 310, 230, [bezel(x, y, size * 0.57, 4) for x, y, size in SHOULDERS],
         on=in_box(237.45, 229.94))
 
-picture("p2_Ring_button.png", 90, 92, ui.tile(90, 92, LILAC))
-picture("p2_Ring_button-select.png", 90, 92, shadowed(rect(3, 2, 84, 85, 20, **soft(GOLD)), drop=2, blur=1.1),
-        rect(9, 8, 72, 73, 15, fill="#fff3bd", stroke=WHITE, stroke_width=2.5))
+# The tabs stand close to the window's edge, so they are drawn a little to the right.
+TAB = dict(on=(-3, 0))
+centred("p2_Ring_button.png", 90, 92, tile(86, 90, LILAC), **TAB)
+centred("p2_Ring_button-select.png", 90, 92, shadowed(rect(-40, -43, 80, 83, 19, **soft(GOLD)), drop=2, blur=1.1),
+        rect(-34, -37, 68, 71, 14, fill="#fff3bd", stroke=WHITE, stroke_width=2.5), **TAB)
 
 TAB_ICONS = [
     rainbow_ring(),
@@ -130,6 +131,6 @@ TAB_ICONS = [
     little_ring(GOLD, [gems.gem(gems.OVAL, x, y + 8, 15, "#3fd0e0") for x, y, _ in list(around(10, 25, -162))[:5]]),
 ]
 for number, icon in enumerate(TAB_ICONS, 1):
-    centred(f"p2_Ring_button-0{number}.png", 80, 80, shadowed(at(0, -2, icon), drop=1.5, blur=1))
+    centred(f"p2_Ring_button-0{number}.png", 80, 80, shadowed(at(0, -2, icon, scale=0.95), drop=1.5, blur=1), **TAB)
 
-centred("Common_Complete.png", 570, 490, banner(), on=(30, 0))
+centred("Common_Complete.png", 560, 460, banner(), on=(30, 0))

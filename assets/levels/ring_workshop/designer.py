@@ -8,8 +8,8 @@ from kit.svg import (around, at, circle, clipped, glow, line, linear, masked, mi
                      polygon, rect, rimmed, shadowed, soft)
 
 from . import bands, boxes, gems
-from .design import DIAMOND, LIFT, crown, cut_facets, on_diamond
-from .sheet import centred, thumbnail
+from .design import DIAMOND, LIFT, TAB, crown, cut_facets, on_diamond
+from .sheet import centred, thumbnail, tray
 
 BODY = (420, 360)
 RAINBOW = ("#ff4d6d", "#ff9a3c", "#ffd93c", "#3fcf7a", "#3fa9f5", "#a873f0")
@@ -111,14 +111,14 @@ TAB_ICONS = [
     patterned_stone(PATTERNS[1], 60),
 ]
 for number, icon in enumerate(TAB_ICONS, 1):
-    centred(f"p2_Dimond__button0{number}.png", 80, 80, shadowed(at(0, -2, icon), drop=1.5, blur=1))
+    centred(f"p2_Dimond__button0{number}.png", 80, 80, shadowed(at(0, -2, icon, scale=0.92), drop=1.5, blur=1), **TAB)
 
 RAINBOW_PAINT = linear(*RAINBOW)
 picture("p2_Dimond__button05.png", 112, 112,
         ui.round_button(112, SKY, content=at(0, 0, pencil(LILAC, RAINBOW_PAINT), scale=0.68)))
 
 centred("p2_Pencile_popup.png", 680, 620, popup())
-picture("p2_Panel_Pencile_popup.png", 180, 500, at(36, 0, ui.panel(150, 500, LILAC)))
+tray("p2_Panel_Pencile_popup.png", 100, 500, 10, LILAC)
 thumbnail("p2_Paint_BrushPanel_1.png", 84, pencil_with_line(LILAC, linear(*RAINBOW, end=(1, 1))))
 for number, colour in enumerate(PENCILS, 2):
     thumbnail(f"p2_Paint_BrushPanel_{number}.png", 84, pencil_with_line(colour, colour))

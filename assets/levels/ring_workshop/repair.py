@@ -1,12 +1,13 @@
 """The first screen: the ring in its box, its flaws, its stones and the panels they are chosen from."""
 
 from kit import ui
-from kit.motifs import sparkle
-from kit.palette import CREAM, GOLD, LILAC, ROSE, WHITE, dark
-from kit.svg import around, at, blurred, circle, ellipse, glow, line, path, picture, radial, rect, shadowed, soft
+from kit.clipart import clip
+from kit.motifs import blossom, heart, leaf, pearl, sparkle
+from kit.palette import CREAM, GOLD, LILAC, MINT, ROSE, SKY, WHITE, dark, light
+from kit.svg import around, at, circle, glow, line, linear, path, radial, rect, shadowed, soft
 
 from . import bands, boxes, gems
-from .sheet import centred, thumbnail
+from .sheet import centred, thumbnail, tile, tray
 
 RING = (540, 385)  # the ring's centre on the screen, with y up
 SEAT = (0, 122)  # where its stone sits, from that centre
@@ -22,8 +23,9 @@ def from_ring(x, y):
 def empty_seat():
     return at(*SEAT, [circle(x, y, 7, **soft(GOLD, 1.8)) for x, y, _ in around(6, 33)],
               circle(0, 0, 32, **soft(GOLD, 2.2)),
-              circle(0, 0, 23, fill=radial(dark(GOLD, 0.25), dark(GOLD, 0.55), centre=(0.5, 0.65)),
-                     stroke=dark(GOLD, 0.4), stroke_width=2))
+              circle(0, 0, 23, fill=radial("#fff0b8", GOLD, "#d9941f", centre=(0.5, 0.7), radius=0.7),
+                     stroke=dark(GOLD, 0.3), stroke_width=2),
+              line("M-8-9H8L14-2L0 13L-14-2ZM-14-2H14", dark(GOLD, 0.3), 2, opacity=0.7))
 
 
 def plain_ring():
@@ -31,42 +33,61 @@ def plain_ring():
 
 
 def stain(turn):
-    mud = "#7a5a3c"
-    return at(0, 0, blurred(1.6, ellipse(0, 0, 19, 16, fill=mud, opacity=0.5)),
-              path("M-13-5C-15-14-4-15 0-11C6-17 15-10 12-3C19 2 13 12 6 10C2 17-9 14-8 8C-17 8-18-1-13-5Z",
-                   fill=radial("#5d4630", mud), opacity=0.92),
-              circle(15, -13, 2.6, fill=mud), circle(-15, 13, 2.2, fill=mud), circle(-3, -3, 3, fill="#9a7a56"),
-              turn=turn)
+    """A splash of grey polishing paste."""
+    paste, edge = "#b4aebb", "#7d748c"
+    splash = ("M-5-9C-9-20 3-21 3-11C5-7 8-9 11-12C18-16 21-7 13-4C9-1 12 2 16 4C22 9 15 15 10 10C6 7 4 9 3 13"
+              "C1 21-9 18-6 11C-5 6-9 6-13 8C-21 10-22-1-14-1C-9-2-11-5-13-7C-16-13-8-14-5-9Z")
+    style = dict(fill=radial(light(paste, 0.3), paste), stroke=edge, stroke_width=1.3)
+    return [at(0, 0, path(splash, **style), circle(10, -18, 2.2, **style), circle(-14, 15, 2.4, **style),
+               [circle(x, y, 1.3, fill=edge) for x, y in ((4, 2), (-3, 4), (1, -4), (11, 6))], turn=turn),
+            line("M-7-1Q-6-5-3-6", WHITE, 2, opacity=0.8)]
 
 
 def dent(turn):
-    return at(0, 0, ellipse(0, 0, 15, 13, fill=radial("#5c3208", "#a86a14", "#e9b23c", centre=(0.4, 0.32), radius=0.7),
-                            stroke="#7c440c", stroke_width=1.6),
-              line("M-9 9Q3 16 13 4", "#fff6cf", 2.6), line("M-8-2Q-5-8 2-7", "#472405", 2, opacity=0.7), turn=turn)
+    """A lopsided hollow: its upper wall is in shadow and its lip catches the light."""
+    hollow = "M-17 2C-19-10-9-10-4-13C5-18 17-11 16-2C15 4 17 9 9 12C2 15-2 9-8 10C-14 10-16 7-17 2Z"
+    shade = "M-17 2C-19-10-9-10-4-13C5-18 17-11 16-2C12-9 4-9-1-5C-6-2-13-4-17 2Z"
+    return at(0, 0, line(hollow, "#fff6cf", 6),
+              path(hollow, fill=linear("#c47a14", "#e8ab30", "#ffe594"), stroke="#b56d12", stroke_width=1.5),
+              path(shade, fill="#9c5a10", opacity=0.8), line("M2 8Q9 9 11 3", WHITE, 2.2), turn=turn)
 
 
 def crack(turn):
     """It runs across the band, which passes from left to right when the crack is not turned."""
-    split = "M-5-21L5-21L2-11L8-3L1 5L4 12L0 21L-2 12L-6 5L1-3L-5-10Z"
-    return at(0, 0, at(1.6, 0.8, path(split, fill="#fff6cf")), path(split, fill="#4d2a10"),
-              line("M5-3L13-7M-3 5L-11 9", "#4d2a10", 1.7), turn=turn)
+    split = "M-4-21H4L0-11L7-3L0 5L4 12L0 21L0 12L-5 5L2-3L-5-11Z"
+    return at(0, 0, path(split, fill="#fffbe6", stroke="#fffbe6", stroke_width=5, stroke_linejoin="round"),
+              path(split, fill=boxes.CUSHION, stroke="#a5600e", stroke_width=1, stroke_linejoin="round"),
+              line("M6-3L12-7M-4 5L-10 9", "#a5600e", 1.4), turn=turn)
 
 
 FLAWS = [stain(0), stain(100), stain(200), stain(290), dent(0), dent(-15), dent(20),
          crack(-75), crack(90), crack(-26), crack(28)]
 
 
-def side_tray(height):
-    """Its items stand 18 left of its centre, close to the window's edge."""
-    return at(-2, 0, ui.panel(140, height))
+TWIST = "M0 0C8-11 17-7 17 0S8 11 0 0S-17-7-17 0S-8 11 0 0"
+# Each shape's thumbnail has its own colour, and the band's motif on top.
+SHAPE_BADGES = [
+    (ROSE, [pearl(-13, 3, 12), pearl(13, 3, 12), pearl(0, 0, 18)]),
+    (SKY, [line(TWIST, dark(GOLD, 0.4), 7), line(TWIST, light(GOLD, 0.5), 4.2)]),
+    (MINT, [leaf(0, 9, 27, turn) for turn in (-62, 62)] + [leaf(0, 9, 23)]),
+    (LILAC, blossom(0, 1, 31, petals=6)),
+    (SKY, clip("crown", 0, -1, 32)),
+    (LILAC, heart(0, 1, 29, "#f5386b")),
+]
+
+
+def shape_thumbnail(band, colour, badge):
+    return [tile(86, 90, colour),
+            rect(-37, -40, 74, 77, 16, fill=radial(light(colour, 0.85), light(colour, 0.35), radius=0.7)),
+            shadowed(at(0, 1, bands.golden(band), scale=0.27), at(0, -24, badge), drop=1.5, blur=1)]
 
 
 centred("p2_ring-box01.png", 490, 760, boxes.from_above(), on=from_ring(538, 473))
 for number, band in enumerate(bands.BANDS, 1):
     centred(f"p2_ring_use{number}.png", 370, 500, bands.shadow(band), bands.golden(band), empty_seat(),
             on=from_ring(540, 444))
-    thumbnail(f"p2_ring_Panel_{number}.png", 90, rect(-55, -54, 110, 108, 22, fill=boxes.CUSHION),
-              at(0, -1, bands.golden(band), scale=0.305))
+for number, (band, badge) in enumerate(zip(bands.MINIATURES, SHAPE_BADGES), 1):
+    centred(f"p2_ring_Panel_{number}.png", 90, 90, shape_thumbnail(band, *badge))
 
 for number, flaw in enumerate(FLAWS, 1):
     centred(f"p2_injury_{number}.png", 46, 46, flaw)
@@ -83,6 +104,6 @@ centred("p2_ring_Panel.png", 230, 230, at(-115, -113, ui.panel(230, 230, ROSE, 4
 centred("p2_ring_Tool_Panel_1.png", 136, 136, shadowed(at(0, -5, plain_ring(), scale=0.39)))
 centred("p2_ringUse.png", 180, 180, glow(0, 0, 90, 90, WHITE, 0.4), shadowed(at(0, -5, plain_ring(), scale=0.5)))
 
-picture("Common_Panel_1.png", 180, 490, side_tray(490))
-picture("Common_DoublePanel.png", 180, 500, at(9, 0, side_tray(500)))
-picture("p2_tool_box.png", 88, 86, ui.tile(88, 86, LILAC))
+tray("Common_Panel_1.png", 94, 490, -17)
+tray("Common_DoublePanel.png", 106, 500, -8)
+centred("p2_tool_box.png", 88, 86, tile(84, 86, LILAC))

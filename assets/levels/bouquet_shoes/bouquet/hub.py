@@ -2,9 +2,10 @@
 
 from kit import ui
 from kit.clipart import clip
+from kit.emblems import dove, rainbow
 from kit.motifs import heart, leaf, pearl, sparkle, star
-from kit.palette import BLUSH, GOLD, LILAC, MINT, ROSE, SKY, dark
-from kit.svg import at, ellipse, line, mirrored, path, picture, shadowed, soft
+from kit.palette import BLUSH, GOLD, LILAC, MINT, ROSE, SKY, WHITE, dark
+from kit.svg import at, circle, ellipse, line, mirrored, path, picture, shadowed, soft
 
 from . import bows, flowers, germs, painter
 from .sheet import centred
@@ -53,8 +54,15 @@ def art(name, size=80):
     return on_pick(clip(name, 0, -2, size))
 
 
-ACCESSORIES = (heart_balloons(), art("butterfly"), on_pick(painter.dove()), stars(), art("teddy-bear"), bells(),
-               art("crown", 76), art("honeybee"), pearl_spray(), on_pick(at(0, -2, painter.rainbow(), scale=1.2)))
+def germ_under_glass():
+    return [circle(0, 0, 31, fill=WHITE), at(0, 0, germs.knobbly(), scale=0.56),
+            line("M27 17L42 27", dark(ROSE, 0.3), 13), line("M27 17L42 27", ROSE, 9),
+            [circle(0, 0, 31, fill="none", stroke=colour, stroke_width=width)
+             for colour, width in ((dark(SKY, 0.3), 6), (SKY, 3.4))]]
+
+
+ACCESSORIES = (heart_balloons(), art("butterfly"), on_pick(dove()), stars(), art("teddy-bear"), bells(),
+               art("crown", 76), art("honeybee"), pearl_spray(), on_pick(at(0, -2, rainbow(), scale=1.2)))
 
 STEP_FACES = (
     [at(-6, 2, painter.swatch(BLUSH), scale=0.68, turn=-8), line("M-28 10Q-18-6-8 6T10 6", SKY, 7),
@@ -62,7 +70,7 @@ STEP_FACES = (
     [at(0, 2, heart_balloons(), scale=0.8), sparkle(36, 22, 16, GOLD)],
     [leaf(0, 8, 48, -100), leaf(0, 8, 48, 100), at(-24, 6, flowers.daisy(), scale=0.38),
      at(24, 6, flowers.anemone(), scale=0.38), at(0, -3, flowers.garden_rose(), scale=0.5)],
-    [leaf(-42, 22, 88, 76), at(2, -2, germs.knobbly(), scale=0.58)],
+    at(-5, 1, germ_under_glass()),
     at(0, -8, bows.RIBBONS[0].tied(), scale=0.25),
 )
 
@@ -70,7 +78,7 @@ picture("SettingDone.png", 92, 92, ui.round_button(92, dark(MINT, 0.1), ui.TICK)
 picture("Flower_MainBQ_Panel.png", 146, 648, ui.panel(146, 648, ROSE, 44),
         sprig(73, 60), sprig(73, 596))
 # Only 76 high: the accessories' paging arrows stand close above and below.
-picture("Flower_MainBQ_Button.png", 112, 76, at(0, -1, ui.tile(112, 79, LILAC, 22)))
+picture("Flower_MainBQ_Button.png", 112, 76, at(-2, -1, ui.choice_frame(116, 80, 20)))
 for number, face in enumerate(STEP_FACES, 1):
     centred(f"Flower_MainBQ_Button_{number}.png", 104, 80, shadowed(at(0, -2, face), drop=1.5, blur=1))
 for number, accessory in enumerate(ACCESSORIES, 1):

@@ -2,9 +2,10 @@
 
 from kit import ui
 from kit.clipart import clip
+from kit.emblems import RAINBOW, dove, rainbow
 from kit.motifs import HEART, bow, heart, star
 from kit.palette import CORAL, GOLD, LILAC, MINT, PEACH, ROSE, SILVER, SKY, WHITE, WOOD, dark, light
-from kit.svg import at, circle, ellipse, line, linear, mirrored, path, pattern, picture, rect, rimmed, shadowed, soft
+from kit.svg import at, line, linear, path, pattern, picture, rect, rimmed, shadowed, soft
 
 from . import flowers
 from .sheet import centred, cut, down, placed_box
@@ -14,7 +15,7 @@ BRUSH_COLOURS = ("#ff54a0", "#ff5757", "#ffffff", "#ffb23c", "#e5e003", "#4acf43
                  "#6997ff", "#9879ff", "#c361ff")
 PAPER_TINTS = ("#e06616", "#3636fa", "#da0f06", "#dc2dfa", "#64afcc", "#579824", "#842afa", "#ffff3c", "#dc1964",
                "#396639")
-RAINBOW = ("#ff5757", "#ffb23c", "#ffe94a", "#4acf43", "#58b8f0", "#9879ff")
+VELVET = "#67469a"
 CENTRE, SIZE = (519, 423), (910, 688)
 
 
@@ -26,8 +27,12 @@ def scalloped_sheet():
 
 
 def tray(colour):
-    """Holds a page of items between two arrows, at the foot of a popup."""
-    return at(274, down(266), ui.panel(654, 152, colour, 34))
+    """Holds a page of items between two arrows, at the foot of a popup. The game dims the chosen item: on deep velvet
+    it seems to sink into the tray, where on cream it would be a black blot."""
+    velvet = linear(dark(VELVET, 0.1), VELVET, light(VELVET, 0.12))
+    return at(274, down(266), ui.panel(654, 152, colour, 34),
+              rect(13, 12, 628, 124, 27, fill=velvet, stroke=GOLD, stroke_width=3),
+              rect(13, 12, 628, 124, 27, fill=ui.heart_wallpaper(WHITE, 40), opacity=0.07))
 
 
 def board():
@@ -50,7 +55,7 @@ def brush(paint, handle):
 
 
 def plain_brush(colour):
-    return brush(linear(light(colour, 0.2), colour, colour), linear(light(colour, 0.3), dark(colour, 0.08), end=(1, 0)))
+    return brush(linear(light(colour, 0.2), colour, colour), linear(WHITE, light(colour, 0.4), end=(1, 0)))
 
 
 def rainbow_brush():
@@ -63,21 +68,6 @@ def swatch(colour):
     return [path(outline, fill=linear(light(colour, 0.2), colour, colour), stroke=dark(colour), stroke_width=2),
             path(outline, fill=ui.heart_wallpaper(WHITE, 40), opacity=0.35),
             path("M48 14Q34 20 24 14Q28 28 22 40Z", **soft(light(colour, 0.7), 1.6))]
-
-
-def rainbow():
-    cloud = rimmed([circle(x, y, radius, fill=WHITE) for x, y, radius in ((19, 19, 8), (28, 14, 10), (35, 20, 7),
-                                                                           (27, 22, 7))], colour=SKY, width=1.2)
-    return [[line(f"M{-radius} 12a{radius} {radius + 2} 0 0 1 {2 * radius} 0", colour, 4.6)
-             for radius, colour in zip(range(37, 0, -4), RAINBOW)], mirrored(0, cloud)]
-
-
-def dove():
-    def whitened(colour):
-        is_pale_grey = colour[1:3] == colour[5:7] and int(colour[1:3], 16) > 150
-        return light(colour, 0.65) if is_pale_grey else colour
-
-    return rimmed(clip("dove", 0, 0, 76, recolour=whitened), colour=dark(SKY, 0.1), width=1.2)
 
 
 def art(name):
@@ -122,10 +112,9 @@ for number, face in enumerate(TAB_FACES, 1):
     picture(f"PaintPopup_PanelItem_1_{number}.png", 114, 116, tab(114, 116, True, face))
     picture(f"PaintPopup_PanelItem_2_{number}.png", 114, 116, tab(114, 116, False, face))
 for number, drawing in enumerate([rainbow_brush(), *map(plain_brush, BRUSH_COLOURS)], 1):
-    picture(f"PaintPopup_SIdePanel_1_{number}.png", 62, 118, ellipse(31, 113, 20, 4, fill=WOOD, opacity=0.3),
-            at(31, 112, drawing, scale=0.96))
+    picture(f"PaintPopup_SIdePanel_1_{number}.png", 62, 118, at(31, 112, rimmed(drawing, width=2), scale=0.94))
 for number, colour in enumerate(PAPER_TINTS, 1):
     centred(f"PaintPopup_SIdePanel_2_{number}.png", 92, 92,
-            shadowed(at(0, 0, swatch(colour), scale=0.9), drop=2, blur=1.5))
+            sticker(at(0, 0, swatch(colour), scale=0.84)))
 for number, drawing in enumerate(STICKERS, 1):
     centred(f"PaintPopup_SIdePanel_3_{number}.png", 96, 96, sticker(drawing()))

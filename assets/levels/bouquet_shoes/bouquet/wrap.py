@@ -14,37 +14,68 @@ WAIST = down(229)
 CROWN = (AXIS, down(455))
 
 # About the middle of the waist. The painted sheet reaches 225 to the right, 140 up and 197 down.
-WRAPPING = ("M-104 0C-124-40-184-66-216-108Q-196-138-160-130Q-120-144-82-134Q-40-142 0-136Q40-142 82-134"
-            "Q120-144 160-130Q196-138 216-108C184-66 124-40 104 0C140 30 178 72 176 122C174 176 100 186 0 186"
-            "C-100 186-174 176-176 122C-178 72-140 30-104 0Z")
-CREASES = ("M-88-8Q-116-66-160-128", "M-48-6Q-58-70-82-132", "M-84 14Q-130 60-132 124", "M-40 18Q-62 64-62 112")
-FOLDS = ("M-88-4Q-116-66-160-130L-124-140Q-96-70-80-4Z", "M-48-4Q-58-70-82-134L-48-140Q-42-70-42-4Z",
-         "M-84 10Q-136 62-132 150Q-108 70-76 10Z", "M-40 12Q-68 66-62 140Q-44 70-34 12Z")
-PLAIN_PAPER = "#fff3ea"
+CONE = "M-70 0Q-150-44-217-104L-186-116L-176-139L-120-130L0-138L120-130L176-139L186-116L217-104Q150-44 70 0Z"
+# The paper below the tie fans out in pleats, which end at these points.
+HEM = ((-142, 104), (-106, 106), (-92, 134), (-56, 120), (-32, 146), (0, 126), (32, 146), (56, 120), (92, 134),
+       (106, 106), (142, 104))
+SKIRT = "M70-2Q98 56 142 104" + "".join(f"L{x} {y}" for x, y in HEM[::-1]) + "Q-98 56-70-2Z"
+# The edges of the two sheets that cross in front.
+OVERLAP, UNDERLAP = "M186-116Q70-84-40 0", "M-186-116Q-84-88-4-26"
+PLAIN_PAPER = "#ffe3ea"
 
 
 def wrapping(**style):
-    return at(AXIS, WAIST, path(WRAPPING, **style))
+    return at(AXIS, WAIST, path(SKIRT, **style), path(CONE, **style))
+
+
+def stems():
+    def stem(x, tone):
+        foot = 186 - x * x / 420
+        outline = f"M{x * 0.4} 40L{x} {foot}"
+        return [line(outline, dark(tone, 0.3), 14), line(outline, tone, 10.5),
+                at(-2, 0, line(outline, light(tone, 0.45), 2.5)),
+                ellipse(x, foot + 2, 5, 3.5, fill="#e4f3c0", stroke=dark(tone, 0.2), stroke_width=1)]
+
+    return at(AXIS, WAIST, [stem(x, dark(LEAF, 0.14)) for x in (-52, 50, -24, 25)],
+              [stem(x, LEAF) for x in (-68, 67, -38, 39, -11, 11)])
 
 
 def plain_wrapping():
-    return [wrapping(fill=PLAIN_PAPER), wrapping(fill=ui.heart_wallpaper(BLUSH, 58))]
+    lining = [at(0, 0, path("M0 0L-26 132Q-16 150 0 158Q16 150 26 132Z", **soft(CREAM, 1.6)), turn=side * angle)
+              for angle in (45, 25) for side in (-1, 1)]
+    return [stems(), shadowed(at(AXIS, WAIST, lining), wrapping(fill=PLAIN_PAPER), drop=5, blur=3),
+            wrapping(fill=ui.heart_wallpaper(light(ROSE, 0.4), 48))]
+
+
+def gilt(outline):
+    return [line(outline, dark(GOLD, 0.25), 4.5), line(outline, light(GOLD, 0.4), 2.2)]
+
+
+def lace(edge):
+    """A sheet's trimmed edge, and the shadow that it casts on the sheet below."""
+    def dots(colour, size):
+        return line(edge, colour, size, stroke_dasharray="0.1 14")
+
+    return [blurred(4, at(0, -9, line(edge, INK, 12, opacity=0.35))), dots(dark(BLUSH, 0.15), 18), dots(WHITE, 15.5),
+            at(0, -3, dots(BLUSH, 4)), at(0, 4, line(edge, WHITE, 8)), at(0, 8, gilt(edge))]
+
+
+def pleats():
+    return [path(f"M{x0 * 0.49} 0L{x0} {y0}L{x1} {y1}L{x1 * 0.49} 0Z", fill=INK if index % 2 else WHITE, opacity=0.15)
+            for index, ((x0, y0), (x1, y1)) in enumerate(zip(HEM, HEM[1:]))]
 
 
 def folds():
     """Light and shade with no colour of their own, so that they suit whatever is painted below."""
-    roundness = linear((0, INK, 0.3), (0.22, INK, 0.04), (0.6, INK, 0), (0.8, INK, 0.08), (1, INK, 0.34), end=(1, 0))
-    shade = [rect(-216, -145, 432, 335, fill=roundness),
-             blurred(2.5, mirrored(0, [path(fold, fill=INK, opacity=0.13) for fold in FOLDS])),
-             mirrored(0, [line(crease, INK, 1.8, opacity=0.22) for crease in CREASES]),
-             blurred(9, ellipse(0, 2, 130, 16, fill=INK, opacity=0.22), ellipse(0, 198, 190, 26, fill=INK, opacity=0.3),
-                     ellipse(0, -140, 220, 22, fill=INK, opacity=0.3)),
-             blurred(4, line("M-140 76Q-156 104-150 134M-150-84L-120-52", WHITE, 9, opacity=0.55))]
-    return at(AXIS, WAIST, clipped(path(WRAPPING), shade),
-              path(WRAPPING, fill="none", stroke=dark(GOLD, 0.25), stroke_width=6.5, stroke_linejoin="round"),
-              path(WRAPPING, fill="none", stroke=light(GOLD, 0.3), stroke_width=3.5, stroke_linejoin="round"),
-              shadowed([pearl(x, 9 - x * x / 1150, 14) for side in (-1, 1) for x in range(side * 104, 0, -side * 13)],
-                       pearl(0, 9, 14), drop=2, blur=1.5))
+    facets = [path("M-44 0H-130L-217-104L-186-116Z", fill=INK, opacity=0.16),
+              path("M-30 0L-120-130L-70-136L-20 0Z", fill=WHITE, opacity=0.16)]
+    gathered = blurred(8, ellipse(0, 0, 80, 16, fill=INK, opacity=0.3))
+    return at(AXIS, WAIST, clipped(path(SKIRT), pleats(), gathered), gilt(SKIRT),
+              clipped(path(CONE), mirrored(0, facets), gathered,
+                      blurred(9, ellipse(0, -140, 200, 24, fill=INK, opacity=0.3)), lace(UNDERLAP), lace(OVERLAP)),
+              gilt(CONE),
+              shadowed(path("M-76-11Q0 1 76-11Q78 0 74 11Q0 23-74 11Q-78 0-76-11Z", **soft(ROSE, 2)),
+                       [pearl(x, 6 - x * x / 950, 11) for x in range(-66, 67, 12)], drop=2, blur=1.5))
 
 
 def tissue(radius, colour, start):
@@ -88,7 +119,7 @@ def doily():
             circle(0, 0, 234, fill=WHITE), [circle(x, y, 8, fill=BLUSH) for x, y, _ in around(36, 232)],
             circle(0, 0, 208, fill=light(BLUSH, 0.5), stroke=ROSE, stroke_width=3, stroke_dasharray="10 8")]
     return [shadowed(at(AXIS, down(54), lace, scale=(1, 0.17)), drop=2, blur=1.5),
-            contact_shadow(AXIS + 6, down(50), 215, 30)]
+            contact_shadow(AXIS + 6, down(46), 130, 20)]
 
 
 def fallen_petals():
@@ -103,7 +134,7 @@ def plain_bouquet():
 
 
 cut("Flower_Main_BQ_5.png", (544, 50), (524, 100), doily())
-cut("Flower_Main_BQ_4.png", (542, 263), (440, 446), plain_wrapping())
+cut("Flower_Main_BQ_4.png", (542, 263), (444, 460), plain_wrapping())
 cut("ClipPart.png", (548, 224), (446, 368), wrapping(fill=WHITE))
 cut("Flower_Main_BQ_2.png", (688, 68), (732, 616), folds(), fallen_petals())
 cut("Flower_Main_BQ_1.png", (531, 508), (530, 400), greenery())

@@ -1,7 +1,8 @@
 """Each part of the shoe three ways: in colour, blank for painting, and as the outline that marks it."""
 
-from kit.palette import INK, WHITE, dark, light, mix
-from kit.svg import at, blurred, clipped, group, line, linear, masked, path, picture, rect, rimmed, silhouette
+from kit.palette import BLUSH, INK, WHITE, dark, light, mix
+from kit.svg import (at, blurred, circle, clipped, group, line, linear, masked, path, picture, radial, rect, rimmed,
+                     silhouette)
 
 from . import shapes
 
@@ -51,19 +52,24 @@ def paint_shading():
                    blurred(8, line(shapes.UNDERSIDE, INK, 30, opacity=0.3))), body_shading()]
 
 
-def blank(part, overlay=""):
+def blank(part, number_place, overlay=""):
+    """The game writes a black number on each part. It stands on a pearl that takes no paint, and so stays legible."""
     drawing = [_piece(piece, linear(WHITE, mix(WHITE, piece.colour, 0.14)), PENCIL, WHITE) for piece in part]
-    return masked([_piece(piece, WHITE, UNPAINTABLE, UNPAINTABLE) for piece in part], drawing, overlay)
+    x, y = number_place
+    pearl = circle(x, y, 19, fill=radial(WHITE, WHITE, BLUSH, centre=(0.42, 0.38), radius=0.62), stroke=PENCIL,
+                   stroke_width=2.5)
+    return masked([[_piece(piece, WHITE, UNPAINTABLE, UNPAINTABLE) for piece in part],
+                   masked(flat(part, WHITE), circle(x, y, 20, fill=UNPAINTABLE))], drawing, overlay, pearl)
 
 
-def blank_under_body(part):
+def blank_under_body(part, number_place):
     """Cut to meet the body in a pencil line. The saved picture stacks the parts in another order than the screen
     does, and must look the same."""
     def seam(colour):
         return line(shapes.UPPER, colour, EDGE + 3)
 
     return masked([rect(0, 0, 1024, 768, fill=WHITE), seam(UNPAINTABLE), flat(shapes.BODY, BLACK)],
-                  blank(part, seam(PENCIL)))
+                  blank(part, number_place, seam(PENCIL)))
 
 
 def outline(part, behind=()):
@@ -86,18 +92,19 @@ def _cut(name, frame, drawing):
 
 BODY_FRAME = (553, 457, 564, 424)
 _cut("Shoes_Main.png", BODY_FRAME, whole_shoe())
-_cut("Shoes_View2_MainShoes.png", BODY_FRAME, blank(shapes.BODY, body_shading(0.6)))
+_cut("Shoes_View2_MainShoes.png", BODY_FRAME, blank(shapes.BODY, (638, 463), body_shading(0.6)))
 _cut("LShoes_View2_MainShoes.png", BODY_FRAME, outline(shapes.BODY))
 
+# The variants of a part, their frame, and where on the sheet the game numbers them.
 PARTS = (
-    (shapes.SOLES, (553, 352, 604, 324)),
-    (shapes.HEELS, (384, 369, 180, 358)),
-    (shapes.SHAPES, (554, 353, 556, 326)),
-    (shapes.DESIGNS, (523, 517, 540, 450)),
+    (shapes.SOLES, (553, 352, 604, 324), (640, 534)),
+    (shapes.HEELS, (384, 369, 180, 358), (370, 413)),
+    (shapes.SHAPES, (554, 353, 556, 326), (602, 544)),
+    (shapes.DESIGNS, (523, 517, 540, 450), (467, 175)),
 )
-for number, (variants, part_frame) in enumerate(PARTS, 1):
+for number, (variants, part_frame, place) in enumerate(PARTS, 1):
     on_top = variants is shapes.DESIGNS
     for variant, pieces in enumerate(variants, 1):
         _cut(f"Shoes_Part_{number}_{variant}.png", part_frame, coloured(pieces))
-        _cut(f"Shoes_View2_{number}_{variant}.png", part_frame, blank(pieces) if on_top else blank_under_body(pieces))
+        _cut(f"Shoes_View2_{number}_{variant}.png", part_frame, (blank if on_top else blank_under_body)(pieces, place))
         _cut(f"LShoes_View2_{number}_{variant}.png", part_frame, outline(pieces, () if on_top else shapes.BODY))

@@ -154,25 +154,26 @@ def on_stick(*shape):
 
 
 CANDLES = [
-    wax(22, ROSE, [line(f"M-14 {-y}L14 {-y - 16}", WHITE, 6) for y in range(-4, 80, 17)]),
+    [wax(32, ROSE, [line(f"M-18 {-y}L18 {-y - 18}", WHITE, 6) for y in range(-4, 80, 17)]), bow(0, -26, 56, GOLD)],
     on_stick(heart(0, -46, 72, "#ef4f7c")),
     on_stick(star(0, -44, 80)),
-    wax(42, SKY, [circle(x + row % 2 * 10, -8 - row * 15, 4, fill=WHITE) for row in range(5) for x in (-20, 0, 20)]),
+    wax(54, SKY, [circle(x + row % 2 * 10, -8 - row * 15, 4, fill=WHITE) for row in range(5) for x in (-20, 0, 20)]),
     on_stick(leaf(0, -4, 30, 62), leaf(0, -4, 30, -62), blossom(0, -48, 66, LILAC, petals=6)),
-    wax(30, CORAL, [rect(-15, -78 + 13 * row, 30, 14, fill=colour) for row, colour in enumerate(RAINBOW)]),
-    [ellipse(0, -8 - row * 13, 22 - row * 2.6, 10, **soft(light(MINT, row % 2 * 0.6), 1.6)) for row in range(6)],
+    wax(46, CORAL, [rect(-23, -78 + 13 * row, 46, 14, fill=colour) for row, colour in enumerate(RAINBOW)]),
+    [ellipse(0, -8 - row * 13, 32 - row * 4.2, 10, **soft(light(dark(MINT, 0.1), row % 2 * 0.6), 1.6))
+     for row in range(6)],
     on_stick(clip("butterfly", 0, -46, 76)),
 ]
 
 
 def candle(number):
-    return [contact_shadow(2, 3, 36, 9), line("M0-70V-90", COCOA, 3), ellipse(0, 0, 25, 7, **soft(GOLD, 1.5)),
+    return [contact_shadow(2, 3, 36, 9), line("M0-70V-90", COCOA, 3), ellipse(0, 0, 35, 8, **soft(GOLD, 1.5)),
             CANDLES[number]]
 
 
-def flame(lean=0, height=40):
+def flame(lean=0, height=40, halo=True):
     """A flame whose foot is the origin."""
     tongue = f"M0 3C-17 1-14-18 {lean} {-height}C14-18 17 1 0 3Z"
-    return [glow(0, -15, 32, 36, "#ffe9a0", 0.8),
+    return [halo and glow(0, -15, 32, 36, "#ffe9a0", 0.8),
             path(tongue, fill=linear("#ff8a3c", "#ffc83c"), stroke="#f58a3c", stroke_width=1),
             at(0, 0, path(tongue, fill="#fffbe0"), scale=0.55)]

@@ -1,8 +1,8 @@
 """The pictures of level 5, each cut from a drawing of the window so that any mix of them makes one room."""
 
-from kit import couple, ui
-from kit.palette import CREAM, GOLD, LEAF, LILAC, ROSE, SKY, WHITE, light
-from kit.svg import at, clipped, contact_shadow, line, mirrored, picture, rect, shadowed, soft
+from kit import ui
+from kit.palette import LEAF, LILAC, ROSE, light
+from kit.svg import at, contact_shadow, mirrored, picture, rect, shadowed, soft
 
 from . import banquet, hangings, room
 
@@ -51,41 +51,11 @@ for variant in range(VARIANTS):
 
 # --- The category panel --------------------------------------------------------------------------------
 
-def glimpse(x, y, size, *drawing):
-    """A square of the room, `size` across about (x, y), as a small framed picture."""
-    frame = (-33, -32, 66, 64, 12)
-    return [clipped(rect(*frame), at(0, 0, at(-x, -y, drawing), scale=66 / size)),
-            rect(*frame, fill="none", stroke=WHITE, stroke_width=2)]
-
-
-ICONS = [
-    glimpse(200, 240, 370, room.wall(1)),
-    glimpse(640, 600, 330, room.floor(0)),
-    at(0, -172, room.platform(88, 462, 0, 38, room.RUBY, CREAM), at(0, 176, room.stairs(462, room.RUBY), scale=0.62),
-       at(3, 384, couple.pair(), scale=0.062), scale=0.4),
-    at(0, -28, hangings.curtain_pair(0, 88, 170, 76), scale=0.35),
-    at(0, 34, hangings.pot(1), scale=0.4),
-    at(0, 2, hangings.heart_wreath(), scale=0.27),
-    [at(0, -6, banquet.cake_table(0), scale=0.26), at(0, -7, banquet.wedding_cake(0), scale=0.2)],
-    at(0, -15, banquet.dining_table(0), scale=0.27),
-    at(0, 32, banquet.chair(4), scale=0.43),
-    at(0, -6, hangings.bunch(hangings.PARTY), scale=0.42),
-    at(0, 26, banquet.wedding_cake(0), scale=0.4),
-    at(0, 33, candles(0), scale=0.62),
-    [at(-14, 30, banquet.glass(0), scale=0.95), at(13, 30, banquet.glass(1), scale=0.95)],
-    [banquet.dish(-10, 8, 38, "watermelon"), banquet.dish(11, 24, 38, "hamburger")],
-    at(0, -52, hangings.chandelier(), line("M0 40V60", GOLD, 4), scale=0.52),
-]
-for number, icon in enumerate(ICONS, 1):
-    picture(f"wh_panel_button_{number}.png", 90, 90, at(45, 43, icon))
-
-
 def slide_tab(direction):
     return [shadowed(rect(24, 3, 110, 72, 36, **soft(light(ROSE, 0.2))), drop=2, blur=1.5),
             at(28, 7, ui.arrow_button(66, direction, LILAC))]
 
 
-picture("wh_panel_button_box.png", 90, 90, ui.tile(90, 90, SKY))
 picture("wh_side_panel_1.png", 160, 660, at(32, 10, ui.panel(124, 652)))
 picture("wh_side_panel_up.png", 62, 62, ui.arrow_button(62, ui.UP))
 picture("wh_side_panel_down.png", 62, 62, ui.arrow_button(62, ui.DOWN))

@@ -2,6 +2,7 @@
 
 from kit import couple
 from kit.clipart import clip
+from kit.emblems import dove
 from kit.motifs import bow, heart, posy, rose
 from kit.palette import CORAL, GOLD, LILAC, SKY
 from kit.svg import at, picture, rimmed, shadowed
@@ -15,7 +16,7 @@ def art(*names):
 
 # Each is about 100 across.
 STICKERS = (
-    heart(0, 2, 96), rings(0, 4, 100), *art("dove", "bouquet"),
+    heart(0, 2, 96), rings(0, 4, 100), at(0, 0, dove(), scale=1.25), *art("bouquet"),
     at(0, 2, couple.bride_head("happy"), scale=0.3), at(0, 6, couple.groom_head("happy"), scale=0.34),
     *art("love-letter", "heart-with-arrow"),
     rose(0, 0, 96, CORAL), *art("butterfly", "cherry-blossom", "tulip"),
