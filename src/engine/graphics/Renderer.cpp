@@ -221,9 +221,10 @@ void Renderer::drawBatch(const Piece& first) {
     setEnabled(GL_BLEND, !first.solid);
     glBlendFunc(toGl(paint.blend.source), toGl(paint.blend.destination));
     glBindTexture(GL_TEXTURE_2D, paint.texture->name());
-    for (const GLenum use : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-        glTexParameteri(GL_TEXTURE_2D, use, first.quad->filtered ? GL_LINEAR : GL_NEAREST);
-    }
+    const GLint filter = first.quad->filtered ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    paint.texture->hasMipmaps() ? GL_LINEAR_MIPMAP_NEAREST : filter);
 
     glVertexAttribPointer(Program::Position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);
     glVertexAttribPointer(Program::TexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].texCoord);

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/graphics/Renderer.hpp"
 
@@ -75,6 +76,15 @@ bool Texture::initWithData(void* pixels, PixelFormat pixelFormat, int pixelWidth
                  nullptr);
     if (pixels) uploadRows(pixels, 0, rows);
     return true;
+}
+
+void Texture::makeMipmaps() {
+    // Without this extension only a texture whose sides are powers of two can have them.
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    mipmapped = extensions && std::strstr(extensions, "GL_OES_texture_npot");
+    if (!mipmapped) return;
+    glBindTexture(GL_TEXTURE_2D, glName);
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::uploadRows(const void* pixels, int first, int count) {

@@ -26,6 +26,11 @@ public:
     /// Uploads raw pixels, which are straight alpha. False when the size is not one a texture can have.
     virtual bool initWithData(void* pixels, PixelFormat pixelFormat, int pixelWidth, int pixelHeight, Size contentSize);
 
+    /// For a finished texture that shows at a fraction of its size: keeps it from looking grainy, where the
+    /// graphics library can.
+    void makeMipmaps();
+    bool hasMipmaps() const { return mipmapped; }
+
     unsigned name() const { return glName; }
     PixelFormat format() const { return storedFormat; }
     int width() const { return columns; }
@@ -49,6 +54,7 @@ private:
     int rows = 0;
     Size content;
     bool premultipliedAlpha = false;
+    bool mipmapped = false;
     std::optional<Rgba> flat;
     Coverage cover{1, 1, Coverage::Clear};
 };

@@ -5,6 +5,7 @@
 namespace zv {
 
 void StencilClip::drawTree(Renderer& output, const Transform& ownSpace) {
+    if (!stencilNode) return Node::drawTree(output, ownSpace);
     output.drawClipped(
         threshold, [&] { renderInPlace(*stencilNode, output, ownSpace); }, [&] { Node::drawTree(output, ownSpace); });
 }

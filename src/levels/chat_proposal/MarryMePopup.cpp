@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/PictureCache.hpp"
+#include "engine/graphics/Texture.hpp"
 #include "levels/chat_proposal/Phase10.hpp"
 #include "levels/chat_proposal/ProposalResults.hpp"
 #include "levels/common/PictureSnapshot.hpp"
@@ -221,7 +222,7 @@ void MarryMePopup::TakePhotoForParent() {
     if (auto* proposal = dynamic_cast<Phase10*>(parent())) {
         proposal->dimBackdrop->setOpacity(OpacityState::kGone);
         proposal->cardThumb->setOpacity(OpacityState::kLive);
-        PictureSnapshot::show(*proposal->cardThumb, kCardFile);
+        if (PictureSnapshot::show(*proposal->cardThumb, kCardFile)) proposal->cardThumb->texture()->makeMipmaps();
         proposal->Change();
     }
 }

@@ -26,10 +26,10 @@ Effect hopDown(Point place, float scale) {
 }
 
 Effect landing(ProposalTools::Tool tool) {
-    constexpr Point kEasel{358, 435};
+    constexpr Point kCardHand{358, 435};
     constexpr Point kMouth{549, 646};
     switch (tool) {
-        case ProposalTools::Note: return chain(moveTo(kEasel, 0.2s), jumpTo(kEasel, 50, 1, 0.4s));
+        case ProposalTools::Note: return chain(moveTo(kCardHand, 0.2s), jumpTo(kCardHand, 50, 1, 0.4s));
         case ProposalTools::Cake:
             return chain(moveTo(kMouth, 0.2s), together(rotateTo(-10, 1.5s), moveTo(kMouth, 1.5s)));
         case ProposalTools::Flower: return hopDown({705, 411}, 0.4f);
