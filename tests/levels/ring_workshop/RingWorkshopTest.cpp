@@ -109,6 +109,10 @@ struct Ending {
     int levelBursts;
 };
 
+void PrintTo(const Ending& ending, std::ostream* output) {
+    *output << "tool" << static_cast<int>(ending.last);
+}
+
 class RingWorkshopEndingTest : public RingWorkshopTest, public testing::WithParamInterface<Ending> {};
 
 TEST_P(RingWorkshopEndingTest, AnyToolMayComeLast) {
