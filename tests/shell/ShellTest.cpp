@@ -1,5 +1,7 @@
 #include <fstream>
+#include <tuple>
 
+#include "desktop/DesktopHost.hpp"
 #include "engine/storage/FileService.hpp"
 #include "engine/storage/SettingsStore.hpp"
 #include "levels/Levels.hpp"
@@ -7,7 +9,9 @@
 #include "shell/Globals.hpp"
 #include "shell/Introduction_View.hpp"
 #include "shell/LoadingScene.hpp"
+#include "shell/MainScreen.hpp"
 #include "shell/host/AndroidJNI.hpp"
+#include "shell/host/demoClass.hpp"
 #include "support/Playing.hpp"
 
 namespace zv {
@@ -66,6 +70,54 @@ TEST_F(ShellTest, ASecondStartInOneProcessKeepsASwitchedOffChannelSilent) {
     GameApplication(allLevels()).launchFinished();
     EXPECT_EQ(sound().musicVolume(), 0);
     EXPECT_EQ(sound().effectsVolume(), 1);
+}
+
+TEST_F(ShellTest, OnlyTwoPhoneFramesSetTheirFlagAndEveryFrameGetsTheNarrowLayout) {
+    for (const auto& [width, height, flagged] : {std::tuple{1334, 750, true},
+                                                 {750, 1334, true},
+                                                 {2208, 1242, true},
+                                                 {1242, 2208, true},
+                                                 {1024, 768, false},
+                                                 {1136, 640, false},
+                                                 {2048, 1536, false},
+                                                 {1280, 768, false}}) {
+        isIphone6 = false;
+        display().resizeFrame(width, height);
+        GameApplication(allLevels()).launchFinished();
+        EXPECT_EQ(isIphone6, flagged) << width << " x " << height;
+        EXPECT_TRUE(isIphone5);
+        EXPECT_EQ(I5_Width, 120);
+        EXPECT_EQ(settings().getInt("SpineResetData"), 1000);
+        EXPECT_EQ(settings().getFloat("Scale_Ratio"), 1);
+    }
+}
+
+TEST_F(ShellTest, AScreenChangeStopsTheOutgoingScreensOwnEffectsAndGivesTheStoredHeight) {
+    const ScreenPtr outgoing = MainScreen::createScene();
+    display().replaceScreen(outgoing);
+    game.frame();
+    outgoing->run(waitFor(10s));
+    outgoing->setScaleY(0.5f);
+    settings().set("Scale_Ratio", 0.85f);
+
+    const ScreenPtr incoming = LoadingScene::createScene();
+    display().replaceScreen(TransitionRoundFade::create(0.6s, incoming));
+    EXPECT_EQ(outgoing->effectCount(), 0);
+    EXPECT_EQ(outgoing->scale().y, 1);
+    game.wait(1s);
+    EXPECT_EQ(display().runningScreen(), incoming.get());
+    EXPECT_EQ(incoming->scale().y, 0.85f);
+}
+
+TEST_F(ShellTest, TheDesktopHostGrantsEveryVideoAtOnceAndClosesOnTheMainScreensBackKey) {
+    const DesktopHost host;
+    demoClass::showVideoAd("WatchAd11");
+    EXPECT_TRUE(demoClass::isItemUnlock("WatchAd11"));
+    EXPECT_FALSE(demoClass::isItemUnlock("WatchAd10"));
+    EXPECT_FALSE(host.wantsToClose);
+    game.wait(3s);
+    game.back();
+    EXPECT_TRUE(host.wantsToClose);
 }
 
 TEST_F(ShellTest, TheCoupleAndTheTitleAnswerOneTapAtATime) {
@@ -148,6 +200,7 @@ TEST_F(ShellTest, AStoryOfNoLevelStandsEmpty) {
         openStory(level);
         game.wait(2s);
         EXPECT_EQ(game.screen(), "Introduction_View");
+        EXPECT_FALSE(input().isEnabled());
     }
 }
 
