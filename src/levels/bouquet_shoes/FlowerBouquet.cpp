@@ -114,7 +114,13 @@ void FlowerBouquet::createFlower() {
 }
 
 bool FlowerBouquet::onTouchesBegan(const Touch& touch, const Event&) {
-    if (isflowerPopup == 1 || levelExit.handleTouch(touchPoint) || chainButtons.handleTouch(touchPoint)) return true;
+    if (isflowerPopup == 1) return true;
+    if (levelExit.handleTouch(touchPoint)) {
+        // The opening line waits a second before it starts, and must not start on the way out.
+        backdrop->stopEffects();
+        return true;
+    }
+    if (chainButtons.handleTouch(touchPoint)) return true;
     if (!handleAccessoriesTouch(accessories->toLayerSpace(touch))) handleStepTouch(stepPanel->toLayerSpace(touch));
     return true;
 }

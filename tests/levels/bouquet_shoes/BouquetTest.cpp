@@ -79,6 +79,14 @@ TEST_F(BouquetTest, TheHubIgnoresTouchesUntilHalfASecondAfterDone) {
     expectHubTakesTouches();
 }
 
+TEST_F(BouquetLevelTest, HomeBeforeTheOpeningLineLeavesInSilence) {
+    game.level(7);
+    game.wait(0.75s);
+    tapPicture(game, "Level.png");
+    waitForScreen(game, "LevelScreen");
+    EXPECT_EQ(game.count("LET'S MAKE A LOVELY BOUQUET.mp3"), 0);
+}
+
 TEST_F(BouquetTest, TheParkedPreviousButtonOpensTheCakeAfterItsPressAndKeepsTheSelection) {
     whichLevelSelected = 7;
     for (const auto& child : game.layer<FlowerBouquet>()->children()) {

@@ -12,6 +12,7 @@ inline constexpr Point kSoleLabel = squeezed({640, 234});
 inline constexpr Point kHeelLabel = squeezed({370, 355});
 inline constexpr Point kShapeLabel = squeezed({602, 224});
 inline constexpr Point kDesignLabel = squeezed({467, 593});
+inline constexpr Point kBodyLabel = squeezed({638, 305});
 
 /// Selects a part, counted from 1, and steps it forward.
 inline void stepPart(Driver& game, int part, int steps = 1) {

@@ -134,36 +134,54 @@ TEST_F(ShoesTest, EveryVariantJoinsTheBodyAndLiesUnderItsNumber) {
 }
 
 TEST_F(ShoesTest, PaintFillsTheChosenRegionAndNothingElse) {
-    startPainting();
-    goToStickers(game);
-    const Image unpainted = savedPicture(kSnapshot);
-
-    const struct {
+    struct Blank {
         Part part;
-        Point label;
         const char* file;
-    } regions[] = {{kSole, kSoleLabel, "Shoes_View2_1_1.png"}, {kDesign, kDesignLabel, "Shoes_View2_4_1.png"}};
-    for (const auto& region : regions) {
-        startPainting();
-        game.tap(region.label);
-        tapPicture(game, "Shoes_View2_Panel_Color_3.png");
-        paintAllOver(game);
-        goToStickers(game);
+    };
+    const Blank body{kBody, "Shoes_View2_MainShoes.png"}, sole{kSole, "Shoes_View2_1_1.png"},
+        heel{kHeel, "Shoes_View2_2_1.png"}, shape{kShape, "Shoes_View2_3_2.png"},
+        design{kDesign, "Shoes_View2_4_1.png"};
+    // The saved picture stacks the regions in this order, so each shows where none after it lies.
+    const struct {
+        Blank region;
+        Point label;
+        std::vector<Blank> above;
+    } regions[] = {
+        {body, kBodyLabel, {sole, heel, design}}, {sole, kSoleLabel, {heel, design}}, {heel, kHeelLabel, {design}},
+        {shape, kShapeLabel, {design}},           {design, kDesignLabel, {}},
+    };
+    for (const auto& [region, label, above] : regions) {
+        SCOPED_TRACE(region.file);
+        const auto saveShoe = [&](bool painted) {
+            game.level(8);
+            if (region.part == kShape) stepPart(game, 3);
+            goToPainting(game);
+            if (painted) {
+                game.tap(label);
+                tapPicture(game, "Shoes_View2_Panel_Color_3.png");
+                paintAllOver(game);
+            }
+            goToStickers(game);
+            return savedPicture(kSnapshot);
+        };
+        const Image unpainted = saveShoe(false);
+        const Image painted = saveShoe(true);
 
-        const Image painted = savedPicture(kSnapshot);
         const Image inside = placed(region.part, region.file);
-        const Image heel = placed(kHeel, "Shoes_View2_2_1.png");
+        std::vector<Image> over;
+        for (const Blank& blank : above) over.push_back(placed(blank.part, blank.file));
+        const auto isCovered = [&](Point at) {
+            return std::ranges::any_of(over, [&](const Image& image) { return pixelAt(image, at).a > 0; });
+        };
         EXPECT_EQ(countPixels([&](Point at) {
                       return pixelAt(inside, at).a < 127 && pixelAt(painted, at) != pixelAt(unpainted, at);
                   }),
-                  0)
-            << region.file;
+                  0);
         EXPECT_EQ(countPixels([&](Point at) {
-                      const bool showing = pixelAt(inside, at).a == 255 && pixelAt(heel, at).a == 0;
+                      const bool showing = pixelAt(inside, at).a == 255 && !isCovered(at);
                       return showing && !isNear(pixelAt(painted, at), kBlue, 70);
                   }),
-                  0)
-            << region.file;
+                  0);
     }
 }
 
