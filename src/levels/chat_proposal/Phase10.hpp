@@ -9,6 +9,7 @@
 #include "levels/chat_proposal/ProposalStage.hpp"
 #include "levels/common/ChainButtons.hpp"
 #include "levels/common/LevelExit.hpp"
+#include "levels/common/ViewZoom.hpp"
 
 namespace zv {
 
@@ -21,6 +22,9 @@ public:
     /// Acts on what a finishing popup has left in ProposalResults.hpp.
     void Change();
 
+    void ZoomOut() { ViewZoom::ZoomOut(*stage.backdrop); }
+    void ToolDone() { rewards.ToolDone(); }
+    void DummyMoveAction(Point point) { stage.DummyMoveAction(currentTool, point); }
     void HideOnShare() { showButtons(false); }
     void ShowOnShare() { showButtons(true); }
     void ReplaceScene() { LevelExit::goToLevelSelection(); }

@@ -15,9 +15,10 @@ public:
     bool isChecklistTapped(Point point) const { return checkPanel->isTapped(point); }
     /// The card and the cake earn their reward once, and the other steps every time.
     void grant(ProposalTools::Tool step);
+    /// The checklist's part of a reward.
+    void ToolDone() { checkPanel->reward(*P10CheckParticle); }
 
 private:
-    void ToolDone() { checkPanel->reward(*P10CheckParticle); }
     void ViewDone();
 
     Node* screen = nullptr;

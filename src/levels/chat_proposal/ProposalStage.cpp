@@ -59,9 +59,9 @@ void ProposalStage::relax() {
     ViewZoom::ZoomOut(*backdrop);
 }
 
-void ProposalStage::DummyMoveAction(Tool tool, Point point) {
-    dropProbe->setScale(kDrags[tool].probeScale);
-    dropProbe->setPosition(point + kDrags[tool].probeOffset);
+void ProposalStage::DummyMoveAction(std::optional<Tool> tool, Point point) {
+    dropProbe->setScale(tool ? kDrags[*tool].probeScale : 0.4f);
+    dropProbe->setPosition(tool ? point + kDrags[*tool].probeOffset : point);
 }
 
 }  // namespace zv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "levels/chat_proposal/ProposalTools.hpp"
 
 namespace zv {
@@ -18,6 +20,9 @@ public:
     bool follow(Tool tool, Point finger);
     /// Shows the whole garden again, without hints.
     void relax();
+    /// Puts the probe where a tool carried to this point of the backdrop would have it. Without a tool it is
+    /// small, and lies on the point itself.
+    void DummyMoveAction(std::optional<Tool> tool, Point point);
 
     /// The node that zooms, and the parent of all that stands in the garden.
     Picture* backdrop = nullptr;
@@ -25,8 +30,6 @@ public:
     Picture* backdropStretch = nullptr;
 
 private:
-    void DummyMoveAction(Tool tool, Point point);
-
     Picture* dropProbe = nullptr;
     std::array<Picture*, ProposalTools::kAll.size()> hintArrows{};
 };

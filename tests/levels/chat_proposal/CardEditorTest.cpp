@@ -1,6 +1,10 @@
+#include <cfenv>
+
 #include "ProposalSteps.hpp"
 #include "engine/scene/OffscreenCanvas.hpp"
 #include "engine/storage/FileService.hpp"
+#include "levels/chat_proposal/CardBrush.hpp"
+#include "levels/common/StickerGesture.hpp"
 
 namespace zv::proposal {
 namespace {
@@ -206,6 +210,40 @@ TEST_F(CardEditorTest, FingersDragTurnAndResizeASticker) {
     game.up();
     game.drag(at, {1000, 20});
     EXPECT_EQ(sticker->position(), Point(856, 319));
+}
+
+/// Turns a division by zero, or one of zero by zero, into a crash for as long as it lives.
+class DivisionTrap {
+public:
+    DivisionTrap() {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        feenableexcept(kTrapped);
+    }
+    DivisionTrap(const DivisionTrap&) = delete;
+    DivisionTrap& operator=(const DivisionTrap&) = delete;
+    ~DivisionTrap() {
+        fedisableexcept(kTrapped);
+        std::feclearexcept(FE_ALL_EXCEPT);
+    }
+
+private:
+    static constexpr int kTrapped = FE_DIVBYZERO | FE_INVALID;
+};
+
+TEST(CardStickerGestureTest, FingersOnOnePointLeaveTheScaleAsItIs) {
+    constexpr StickerGesture kGesture{.area = kCardPaintArea, .minScale = 0.5f, .maxScale = 1.5f};
+    constexpr Point kAt{600, 450};
+    const Touch still{0, kAt, kAt};
+    Node sticker;
+    sticker.setScale(1.2f);
+
+    // The second finger comes onto the first, rests there, and leaves it.
+    const Point aside = kAt + Point(60, 0);
+    DivisionTrap trap;
+    for (const auto& [from, to] : {std::pair{aside, kAt}, {kAt, kAt}, {kAt, aside}}) {
+        kGesture.apply(sticker, Event{{still, Touch{1, to, from}}});
+        EXPECT_FLOAT_EQ(sticker.scale().x, 1.2f) << from.x << " to " << to.x;
+    }
 }
 
 }  // namespace

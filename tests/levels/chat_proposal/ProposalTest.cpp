@@ -120,6 +120,28 @@ TEST_F(ProposalTest, SheEatsReactsAndIdlesAgain) {
     EXPECT_THAT(bride().currentAnimation(1), testing::StartsWith("Ring_Box_Hand_Idle"));
 }
 
+TEST_F(ProposalTest, AStepRepeatedAfterTheEndSignalsItAgain) {
+    const std::string accepted = "sound wow! She accepted his proposal";
+    give(game, kNote);
+    finishCard(game);
+    give(game, kCake);
+    give(game, kFlower);
+    chooseFlower(game, 1);
+    for (int piece = 1; piece <= 5; ++piece) placePiece(game, 1, piece);
+    game.wait(1.2s);
+    give(game, kRingBox);
+    chooseRingBox(game, 2);
+    give(game, kKiss);
+    ASSERT_EQ(game.count(accepted), 1);
+
+    // The card and the cake are rewarded only once, so they end nothing.
+    give(game, kCake);
+    EXPECT_EQ(game.count(accepted), 1);
+    give(game, kKiss);
+    EXPECT_EQ(game.count(accepted), 2);
+    EXPECT_EQ(game.count("sound PhaseCompleted.mp3"), 2);
+}
+
 TEST_F(ProposalTest, ASecondRingBoxReplacesTheFirst) {
     EXPECT_THAT(held(), IsEmpty());
     for (const int box : {4, 1}) {
