@@ -7,6 +7,8 @@ namespace zv {
 namespace {
 
 constexpr Point kShelf{10000, 10000};
+/// Where the hands and markers wait before their first hint.
+constexpr Point kFarShelf{1000000, 1000000};
 constexpr std::array<Point, 8> kArrowBobs{
     {{0, -20}, {0, 20}, {20, 0}, {-20, 0}, {-20, -20}, {20, 20}, {20, -20}, {-20, 20}}};
 
@@ -50,17 +52,17 @@ Effect pulsing() {
 bool HintAnimation::init() {
     arrow = createSprite(this, "Common_ArrowIndication.png", kShelf);
     arrow->setScale(0.7f);
-    hand = addFadedPicture("Indication Hand.png");
-    circleMarker = addFadedPicture("Indication2.png");
+    hand = addFadedPicture("Indication Hand.png", kFarShelf);
+    circleMarker = addFadedPicture("Indication2.png", kFarShelf);
     tapHand = createSprite(this, "Indication Hand.png", kShelf);
     tapHand->setAnchor({0, 1});
     tapHand->setVisible(false);
-    for (Picture*& marker : blinkMarkers) marker = addFadedPicture("Indication2.png");
+    for (Picture*& marker : blinkMarkers) marker = addFadedPicture("Indication2.png", kParked);
     return true;
 }
 
-Picture* HintAnimation::addFadedPicture(const std::string& file) {
-    Picture* picture = createSprite(this, file, kParked);
+Picture* HintAnimation::addFadedPicture(const std::string& file, Point parked) {
+    Picture* picture = createSprite(this, file, parked);
     picture->setOpacity(0);
     return picture;
 }
@@ -136,6 +138,7 @@ void HintAnimation::RoundBlinkHint(Point point, Seconds delay) {
 void HintAnimation::HideHint() {
     parkFaded(hand);
     HideArrowHint();
+    arrow->setAnchor({0.5f, 0.5f});
     park(tapHand);
 }
 

@@ -44,7 +44,7 @@ public:
     static void ToolPut(Node* node);
 
 private:
-    Picture* addFadedPicture(const std::string& file);
+    Picture* addFadedPicture(const std::string& file, Point parked);
     void showCircle(Point point, Seconds delay, float scaleAtFirst, float scaleAfterDelay);
     void scale_start();
 

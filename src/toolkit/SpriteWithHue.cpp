@@ -48,8 +48,10 @@ const char* SpriteWithHue::shaderBody() {
     return R"(
         uniform mat3 u_hue;
         uniform float u_alpha;
+        uniform float u_straight;
         void main() {
             vec4 texel = texture2D(u_texture, v_texCoord);
+            texel.rgb *= mix(1.0, texel.a, u_straight);
             gl_FragColor = vec4(u_hue * texel.rgb, texel.a * u_alpha);
         })";
 }
@@ -66,6 +68,7 @@ void SpriteWithHue::draw(Renderer& output, const Transform& ownSpace) {
 void SpriteWithHue::updateColor() {
     updateColorMatrix();
     updateAlpha();
+    uniforms.straight = texture() && !texture()->isPremultiplied() ? 1.f : 0.f;
     // The drawing is queued, so it takes a copy of the values as they are now.
     setShading(std::make_shared<Shading>(Shading{program, std::bind_front(&Uniforms::hueUniformCallback, uniforms)}));
 }
@@ -78,6 +81,7 @@ void SpriteWithHue::updateColorMatrix() {
 void SpriteWithHue::Uniforms::hueUniformCallback(const Program& target) const {
     target.setUniform("u_hue", hueMatrix);
     target.setUniform("u_alpha", alpha);
+    target.setUniform("u_straight", straight);
 }
 
 void hueMatrix(glm::mat3& matrix, float angle) {

@@ -50,6 +50,8 @@ private:
     struct Uniforms {
         glm::mat3 hueMatrix{1};
         float alpha = 1;
+        /// 1 for a texture made from raw pixels, whose colours the program premultiplies.
+        float straight = 0;
 
         void hueUniformCallback(const Program& target) const;
     };

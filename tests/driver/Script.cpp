@@ -102,12 +102,20 @@ Action readEntryPoint(Words& words) {
     return std::bind_front(getMoreAppExtras, values);
 }
 
+/// To a tenth, and never "-0.0".
+std::string coordinate(float value) {
+    const std::string text = fmt::format("{:.1f}", value);
+    return text == "-0.0" ? "0.0" : text;
+}
+
 void printList(const Driver& game, std::ostream& output) {
     for (Shown shown : game.list()) {
         for (auto at = shown.name.find('\n'); at != std::string::npos; at = shown.name.find('\n'))
             shown.name.replace(at, 1, "\\n");
-        output << fmt::format("{} {:.1f} {:.1f} {:.1f} {:.1f} {} {}\n", shown.isCaption ? "caption" : "picture",
-                              shown.box.x, shown.box.y, shown.box.right(), shown.box.top(), shown.opacity, shown.name);
+        const Rect& box = shown.box;
+        output << fmt::format("{} {} {} {} {} {} {}\n", shown.isCaption ? "caption" : "picture", coordinate(box.x),
+                              coordinate(box.y), coordinate(box.right()), coordinate(box.top()), shown.opacity,
+                              shown.name);
     }
 }
 

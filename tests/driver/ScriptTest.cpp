@@ -29,6 +29,8 @@ TEST(Script, ListsAndEchoesAndFollowsTheTrace) {
         play("list # the splash\n\nwait 1.1\nexpect screen MainScreen\nhost getReward 1\necho all  done\n");
     EXPECT_EQ(outcome.status, ScriptStatus::Finished);
     EXPECT_EQ(outcome.output, "picture 0.0 0.0 1024.0 768.0 255 Splash.png\nall  done\n");
+    EXPECT_THAT(play("wait 1.1\nlist").output, HasSubstr("picture 0.0 0.0 1024.0 768.0 255 MS_bg.png\n"))
+        << "the squeezed backdrop's edge is no negative zero";
 }
 
 TEST(Script, NamesTheLineThatFails) {

@@ -25,6 +25,7 @@ TEST_F(ActionsTest, ASoundActionEndsItsSoundHoweverItEnds) {
 
 TEST_F(ActionsTest, AnImageChangeOutlivesItsChain) {
     Picture* picture = createSprite(layer, "Level.png", {0, 0});
+    EXPECT_LT(picture->tag(), 0) << "an untagged node answers to none of the tags that screens look up";
     picture->run(tagged(
         1, chain(CCTagChange::create(1234), CCZorderLocal::create(7), CCImageChange::create("Common_Up.png", 2s))));
     game.wait(1s);
@@ -84,6 +85,13 @@ TEST_F(ActionsTest, TheHintHandGlidesItsRoundsAndComesBackAfterHiding) {
     EXPECT_FALSE(game.shows(hand));
     game.wait(9s);
     EXPECT_EQ(centreOf(game, hand), Point(150, 200));
+
+    hints->BlinkHint({600, 300}, 1s);
+    game.wait(0.5s);
+    EXPECT_FALSE(game.shows(hand));
+    game.wait(0.6s);
+    EXPECT_TRUE(game.shows(hand)) << "the blink starts when the delay is over";
+    hints->HideHint();
 
     hints->RoundBlinkHint({300, 300}, 0s);
     game.wait(0.7s);

@@ -51,6 +51,13 @@ TEST_F(PixelsTest, FillAndCopyStayInsideTheContent) {
     const Rgba none;
     EXPECT_THAT(first, testing::ElementsAre(kRed, kRed, kRed, none, kRed, kRed, kRed, none));
     EXPECT_THAT(second, testing::ElementsAre(none, none, none, none, none, none, kRed, kRed));
+
+    std::vector<Rgba> padded(4 * 2 + 4);
+    CCTexture2DMutable overstated;
+    overstated.initWithData(padded.data(), PixelFormat::RGBA8888, 4, 2, {8, 8});
+    EXPECT_FALSE(overstated.setPixelAt({5, 1}, kRed)) << "a content larger than the pixels is cut to them";
+    overstated.fill(kRed);
+    EXPECT_EQ(std::ranges::count(padded, kRed), 4 * 2);
 }
 
 TEST_F(PixelsTest, TheHueShaderTurnsColoursAndAppliesOpacity) {
@@ -61,6 +68,16 @@ TEST_F(PixelsTest, TheHueShaderTurnsColoursAndAppliesOpacity) {
     layer->add(block(kBlue, {0, 0, 100, 100}), -1);
     picture->setOpacity(128);
     EXPECT_THAT(windowPixel({50, 50}), IsColour({0, 128, 127, 255}));
+
+    // Raw pixels are straight alpha: their transparent white stays unseen, and their half red is half strength.
+    std::vector<Rgba> buffer(100 * 100, {255, 255, 255, 0});
+    std::fill_n(buffer.begin(), 100 * 50, Rgba{255, 0, 0, 128});
+    const auto raw = std::make_shared<CCTexture2DMutable>();
+    ASSERT_TRUE(raw->initWithData(buffer.data(), PixelFormat::RGBA8888, 100, 100, {100, 100}));
+    picture->removeFromParent();
+    layer->add(SpriteWithHue::createWithTexture(raw))->setPosition({50, 50});
+    EXPECT_THAT(windowPixel({50, 25}), IsColour(kBlue));
+    EXPECT_THAT(windowPixel({50, 75}), IsColour({128, 0, 127, 255}));
 }
 
 class PainterTest : public StageTest {
