@@ -62,6 +62,10 @@ def crack(turn):
 
 FLAWS = [stain(0), stain(100), stain(200), stain(290), dent(0), dent(-15), dent(20),
          crack(-75), crack(90), crack(-26), crack(28)]
+# Where the game lays them on the ring, with y up.
+FLAW_POINTS = [(415.16, 389.99), (449.1, 485.83), (548.94, 513.79), (644.78, 463.87), (428.14, 444.9),
+               (505.01, 512.79), (656.76, 430.92), (413.16, 419.94), (667.75, 385), (482.05, 505.8),
+               (601.85, 498.81)]
 
 
 TWIST = "M0 0C8-11 17-7 17 0S8 11 0 0S-17-7-17 0S-8 11 0 0"
@@ -102,7 +106,12 @@ centred("p2_Ring_star effect.png", 72, 72, glow(0, 0, 26, 26, "#fff7c4", 0.9), s
 
 centred("p2_ring_Panel.png", 230, 230, at(-115, -113, ui.panel(230, 230, ROSE, 40)), shadowed(boxes.cushion_stand()))
 centred("p2_ring_Tool_Panel_1.png", 136, 136, shadowed(at(0, -5, plain_ring(), scale=0.39)))
-centred("p2_ringUse.png", 180, 180, glow(0, 0, 90, 90, WHITE, 0.4), shadowed(at(0, -5, plain_ring(), scale=0.5)))
+# The ring in hand is held by the middle of its lower edge. It drops into the box as soon as it covers the box's
+# point, and lands with its centre there. It is drawn so that it then lies exactly on the ring in the box, flaws
+# and all, and the two become one; so its top is empty, and all of it is a target.
+BOX_POINT = (547.94, 519.78)
+centred("p2_ringUse.png", 350, 630, bands.shadow(bands.BANDS[0]), bands.golden(bands.BANDS[0]), empty_seat(),
+        [at(*from_ring(*point), flaw) for point, flaw in zip(FLAW_POINTS, FLAWS)], on=from_ring(*BOX_POINT))
 
 tray("Common_Panel_1.png", 94, 490, -17)
 tray("Common_DoublePanel.png", 106, 500, -8)

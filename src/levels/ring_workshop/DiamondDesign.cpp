@@ -96,6 +96,8 @@ void DiamondDesign::addSticker(int number) {
 }
 
 bool DiamondDesign::pickUpSticker(Point point) {
+    // A sticker shows only on the diamond. Elsewhere it may lie unseen on a button, which must keep its taps.
+    if (!diamondBase->contains(point)) return false;
     const auto found =
         std::find_if(stickers.rbegin(), stickers.rend(), [&](Picture* sticker) { return sticker->contains(point); });
     if (found == stickers.rend()) return false;

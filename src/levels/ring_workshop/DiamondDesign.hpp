@@ -33,7 +33,7 @@ public:
     /// Shows the painting as the pencil popup last saved it.
     void showPainting();
 
-    /// Takes the newest sticker under the point in hand, if there is one.
+    /// Takes the newest sticker under the point in hand, if there is one and the point is on the diamond.
     bool pickUpSticker(Point point);
     void dragSticker(Point point);
     void dropSticker();

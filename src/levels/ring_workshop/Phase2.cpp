@@ -156,6 +156,11 @@ void Phase2::HoldTouchOff(Seconds time) {
     HoldTouchOFF(time);
 }
 
+void Phase2::setIsTouch() {
+    touchBusy = false;
+    setIstouch();
+}
+
 bool Phase2::checkSpriteInTouch(const Node* picture, Point point) {
     if (!checkSpriteInterection(picture, point)) return false;
     return touchBusy = true;

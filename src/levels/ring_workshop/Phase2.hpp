@@ -29,6 +29,8 @@ public:
     void ExitSpriteTool(const std::vector<Node*>& nodes, Side to, Seconds delay);
 
     void HoldTouchOff(Seconds time);
+    /// Ends a hold, and forgets a finger that was down on an item.
+    void setIsTouch();
     /// Whether a live picture holds the point. If so, the screen is busy until the finger is lifted.
     bool checkSpriteInTouch(const Node* picture, Point point);
     /// The buttons get out of the way of whatever is being dragged.

@@ -88,9 +88,13 @@ void Phase2_DimondZoom::handleTap() {
     } else if (const auto item = panel.itemAt(touchPoint)) {
         chooseItem(*item);
     } else if (const int step = panel.arrowAt(touchPoint)) {
-        HoldTouchOFF(kTapPause);
-        panel.turn(step);
+        step > 0 ? NextAction() : PrevAction();
     }
+}
+
+void Phase2_DimondZoom::turnPage(int step) {
+    HoldTouchOFF(kTapPause);
+    panel.turn(step);
 }
 
 void Phase2_DimondZoom::MainPanelAction(int tab) {

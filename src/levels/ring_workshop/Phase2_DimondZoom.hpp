@@ -33,6 +33,9 @@ private:
     void createPanel();
     void handleTap();
     void MainPanelAction(int tab);
+    void NextAction() { turnPage(+1); }
+    void PrevAction() { turnPage(-1); }
+    void turnPage(int step);
     void openPencil();
     void chooseItem(int index);
     void ViewEnd();

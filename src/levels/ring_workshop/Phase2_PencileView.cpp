@@ -79,9 +79,13 @@ void Phase2_PencileView::ViewStartEntry() {
 }
 
 void Phase2_PencileView::ViewEnd() {
+    TakePhoto();
+    shrinkTo(kEntryPoint);
+}
+
+void Phase2_PencileView::TakePhoto() {
     PictureSnapshot::save(*paintCanvas, kPencilViewFile);
     if (auto* designer = dynamic_cast<Phase2_DimondZoom*>(parent())) designer->takePainting();
-    shrinkTo(kEntryPoint);
 }
 
 bool Phase2_PencileView::onTouchesBegan(const Touch& touch, const Event&) {
@@ -109,15 +113,24 @@ void Phase2_PencileView::handleTap() {
         acknowledgeTap(kTapPause);
         chooseColour(*colour);
     } else if (const int step = panel.arrowAt(touchPoint)) {
-        acknowledgeTap(kTapPause);
-        panel.turn(step);
+        playClicks();
+        step > 0 ? NextAction() : PrevAction();
     }
 }
 
+void Phase2_PencileView::turnPage(int step) {
+    HoldTouchOFF(kTapPause);
+    panel.turn(step);
+}
+
 void Phase2_PencileView::acknowledgeTap(Seconds hold) {
+    playClicks();
+    HoldTouchOFF(hold);
+}
+
+void Phase2_PencileView::playClicks() {
     sound().play(kClick);
     TapSound();
-    HoldTouchOFF(hold);
 }
 
 void Phase2_PencileView::chooseColour(int index) {

@@ -28,10 +28,16 @@ private:
     void createPanel();
     void handleTap();
     void acknowledgeTap(Seconds hold);
+    void playClicks();
     void chooseColour(int index);
     void setMasking() { cutOutCanvas->cut({popupPicture}, *maskPicture); }
     void setIsDraw() { drawEnabled = true; }
+    void NextAction() { turnPage(+1); }
+    void PrevAction() { turnPage(-1); }
+    void turnPage(int step);
     void ViewEnd();
+    /// Saves the strokes and hands them to the designer.
+    void TakePhoto();
 
     Picture* doneButton = nullptr;
     Picture* popupPicture = nullptr;

@@ -89,7 +89,7 @@ bool Phase2_RingDimond::onTouchesBegan(const Touch&, const Event&) {
     } else if (const auto item = panel.itemAt(touchPoint)) {
         chooseItem(*item);
     } else if (const int step = panel.arrowAt(touchPoint)) {
-        turnPage(step);
+        step > 0 ? NextAction() : PrevAction();
     }
     return true;
 }
@@ -137,6 +137,7 @@ void Phase2_RingDimond::endLevel() {
     TapSound();
     HoldTouchOFF(kUntilFurtherNotice);
     LevelCompleteSignal::burst(this, kBurstZ);
+    scheduleOnce(&Phase2_RingDimond::LoadingScreenCall, 5s);
     scheduleOnce(&Phase2_RingDimond::ViewChange, 6s);
 }
 

@@ -32,10 +32,14 @@ private:
     void ViewStartEntry();
     void MainPanelAction(Tab tab);
     void chooseItem(int index);
+    void NextAction() { turnPage(+1); }
+    void PrevAction() { turnPage(-1); }
     void turnPage(int step);
     /// Notes a step, and brings the banner in once all four have been taken.
     void ViewComplete(Tab step);
     void endLevel();
+    /// A moment before the hand-over, at which nothing is left to do.
+    void LoadingScreenCall() {}
     void ViewChange();
 
     Phase2_DimondZoom* designerLayer = nullptr;

@@ -198,6 +198,14 @@ TEST_F(RingDesignTest, AStickerDraggedOffTheDiamondIsSavedButShowsNowhere) {
     EXPECT_EQ(pixelAt(bareShot(), onRing(kAside - kDesignerDiamond)), besideBox);
 }
 
+TEST_F(RingDesignTest, AStickerLeftOnAButtonDoesNotTakeItsTaps) {
+    constexpr Point kCheckButton{-7.71, 650};
+    openDesigner(game);
+    stick(game, 1, kCheckButton);
+    press(game, kTick, 1s);
+    EXPECT_EQ(game.count("saved DParentViewIMG.png"), 1);
+}
+
 TEST_F(RingDesignTest, APictureThatCannotBeSavedIsNotReplacedByAnOlderOne) {
     const std::array saved{"DimondViewIMG.png", "PencileViewIMG.png", "DParentViewIMG.png"};
     for (const bool blocked : {false, true}) {

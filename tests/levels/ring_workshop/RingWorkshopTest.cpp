@@ -62,7 +62,7 @@ TEST_F(RingWorkshopTest, ARingDroppedElsewhereGoesBackAndTheHandShowsTheWayAgain
     game.level(3);
     game.wait(3s);
     game.down(centreOf(game, "p2_ring_Tool_Panel_1.png"));
-    game.slide({800, 100});
+    game.slide(squeezed({200, 150}));
     EXPECT_FALSE(game.shows("Indication Hand.png"));
     EXPECT_FALSE(game.shows("Level.png"));
     game.cancel();
@@ -71,6 +71,30 @@ TEST_F(RingWorkshopTest, ARingDroppedElsewhereGoesBackAndTheHandShowsTheWayAgain
     for (const char* file : {"Indication Hand.png", "Level.png", "p2_ring_Tool_Panel_1.png"})
         EXPECT_TRUE(game.shows(file)) << file;
     EXPECT_FALSE(game.shows("p2_ringUse.png"));
+}
+
+TEST_F(RingWorkshopTest, TheRingInHandDropsAnywhereOverTheBoxAndLandsExactlyOnTheRingThere) {
+    game.level(3);
+    game.wait(3s);
+    game.down(centreOf(game, "p2_ring_Tool_Panel_1.png"));
+    game.slide(squeezed({400, 300}));
+    ASSERT_TRUE(game.expect("sound choose the perfect fit.mp3"));
+    game.wait(1.2s);
+    ASSERT_TRUE(game.shows("p2_ringUse.png"));
+    const Image landed = game.shot();
+    game.up();
+    game.wait(1s);
+    ASSERT_FALSE(game.shows("p2_ringUse.png"));
+
+    const Image settled = game.shot();
+    int pixels = 0, changed = 0;
+    for (float x = 340; x <= 740; x += 2) {
+        for (float y = 200; y <= 570; y += 2) {
+            ++pixels;
+            changed += !isNear(pixelAt(landed, squeezed({x, y})), pixelAt(settled, squeezed({x, y})), 32);
+        }
+    }
+    EXPECT_LT(changed, pixels / 200);
 }
 
 TEST_F(RingWorkshopTest, TheTicksCornerNextToTheHomeButtonConfirmsTheShape) {
