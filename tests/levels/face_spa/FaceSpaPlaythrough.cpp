@@ -157,6 +157,8 @@ void zv::playFaceSpa(Driver& game) {
 
     game.wait(1s);
     EXPECT_EQ(game.count("PhaseCompleted.mp3"), completions + 1);
+    // No tool on the panel takes the pimples away.
+    EXPECT_EQ(game.findAll("quimbrell__pimple.png").size(), 7u);
     stage(game, "11-complete");
     leaveByHome(game);
 }

@@ -94,6 +94,34 @@ TEST_F(FaceSpaTest, APromptHoldsThePanelButNotTheChoiceOfTool) {
     EXPECT_EQ(opacityOf("prev_dummy.png"), 255);
 }
 
+TEST_F(FaceSpaTest, EachToolSaysWhatItIsForUntilItsWorkIsDone) {
+    struct Prompt {
+        int page;
+        std::string button;
+        const char* line;
+    };
+    const Prompt prompts[] = {
+        {0, FaceSpaPlayer::bowl(0), "Apply the mask.mp3"},     {0, kShowerButton, "Wash it properly.mp3"},
+        {1, FaceSpaPlayer::bowl(1), "Apply another mask.mp3"}, {2, FaceSpaPlayer::bowl(2), "Apply the mask.mp3"},
+        {3, kRollerButton, "Remove the dark circles.mp3"},     {3, kSteamerButton, "Wow! Steam, feels amazing.mp3"},
+    };
+    for (const Prompt& prompt : prompts) {
+        SCOPED_TRACE(prompt.button);
+        player.turnTo(prompt.page);
+        game.wait(3s);
+        tapPicture(game, prompt.button);
+        EXPECT_TRUE(game.expect(prompt.line));
+    }
+
+    player.roll(kLeftCircle);
+    player.roll(kRightCircle);
+    game.wait(3s);
+    const int reminders = game.count("Remove the dark circles");
+    tapPicture(game, kRollerButton);
+    game.wait(2s);
+    EXPECT_EQ(game.count("Remove the dark circles"), reminders);
+}
+
 TEST_F(FaceSpaTest, ATowelWaitsForWaterAndDryingABareFaceEarnsNothing) {
     player.take(kTowelButton, {538, 400});
     EXPECT_FALSE(game.shows(kTowel));
@@ -103,6 +131,9 @@ TEST_F(FaceSpaTest, ATowelWaitsForWaterAndDryingABareFaceEarnsNothing) {
     player.take(kShowerButton, {560, 450});
     game.up();
     EXPECT_EQ(opacityOf(kTowelButton), 255);
+    game.wait(3s);
+    tapPicture(game, kTowelButton);
+    EXPECT_TRUE(game.expect("Wipe it gently.mp3"));
     player.dry();
     game.wait(0.1s);
     EXPECT_EQ(opacityOf(kTowelButton), 200);
@@ -206,6 +237,33 @@ TEST_F(FaceSpaTest, TheSteamLoopEndsWithTheSteamer) {
     game.move({300, -5});
     EXPECT_FALSE(game.shows(kSteamer));
     EXPECT_THAT(game.loopingSounds(), IsEmpty());
+}
+
+// The pink towel asks only that the mask was once complete, so it can be done before the shower; the shower's
+// check then sets the last flag between two moves, and the level waits for a finger to move.
+TEST_F(FaceSpaTest, ALastToolDoneWhileTheFingerRestsCompletesTheLevelAtTheNextMove) {
+    finishPages({0, 2, 3});
+    player.turnTo(1);
+    player.paint();
+    player.turnTo(2);
+    player.turnTo(1);
+    player.take(kShowerButton, {560, 450});
+    game.up();
+    player.dry();
+    ASSERT_TRUE(game.expect("VERY GOOD"));
+
+    player.paint();
+    player.take(kShowerButton, {660, 470});
+    ASSERT_TRUE(game.waitUntil([&] { return !game.shows(FaceSpaPlayer::mask(1)); }, 6s));
+    game.wait(1.5s);
+    ASSERT_TRUE(game.expect("FEELING FRESH"));
+    game.up();
+    game.wait(1.5s);
+    EXPECT_EQ(game.count("PhaseCompleted.mp3"), 0);
+
+    game.down(squeezed({800, 300}));
+    game.move(squeezed({810, 300}));
+    EXPECT_TRUE(completes());
 }
 
 TEST_F(FaceSpaTest, DropsWipedWhileFadedShowAgainAfterTheNextShower) {
