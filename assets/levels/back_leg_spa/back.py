@@ -118,9 +118,12 @@ def shampoo_suds():
 
 
 def drops():
+    """Opaque, with the skin under it, as the mud is: the towel then wipes their soft edges away with them. The
+    skin stops well inside the picture, where the blurs of the scene are still whole."""
     chance = random.Random(8)
-    return [[glow(x, y + 3, 22, 22, SKY, 0.22), spa.drop(x, y - 2, chance.uniform(22, 32), light(SKY, 0.2))]
-            for x, y in drawn_in(0.98)]
+    return [clipped(rect(328, 127, 430, 520), SCENE),
+            [[glow(x, y + 3, 22, 22, SKY, 0.22), spa.drop(x, y - 2, chance.uniform(22, 32), light(SKY, 0.2))]
+             for x, y in drawn_in(0.98)]]
 
 
 def brush_mark(reach, chance):
@@ -157,6 +160,6 @@ SCENE = [room(), bride(), rooms.tray(936, 536, 180, 128), spa.frangipani(1046, 5
 backdrop("BackSpa_Bg_1.png", SCENE)
 cut("BackSpa_Dirt_1.png", (515, 349), 640, 600, mud())
 cut("BackSpa_Dirt_2.png", (543, 381), 460, 540, lather())
-cut("BackSpa_Dirt_3.png", (543, 381), 430, 520, drops())
+cut("BackSpa_Dirt_3.png", (543, 381), 530, 620, drops())
 cut("BackSpa_Dirt_4.png", (543, 381), 476, 560, shampoo_suds())
 cut("BackSpa_Mask.png", (539, 316), 330, 452, clay_mask())

@@ -1,6 +1,7 @@
 #include "levels/back_leg_spa/BackSpaView.hpp"
 
 #include <utility>
+#include <vector>
 
 #include "levels/common/LevelCompleteSignal.hpp"
 #include "levels/common/PraiseVoice.hpp"
@@ -51,7 +52,10 @@ void BackSpaView::presentTool() {
         stepTool->setPosition(kToolEntrance);
         stepTool->run(chain(waitFor(1s), glideTo(stepTool->toolHome()), waitFor(1s), hintAgain()));
     } else {
-        run(chain(waitFor(2s), hintAgain()));
+        // A tool that waits in its place can be taken before the first hint; the hint then waits for its release.
+        run(chain(waitFor(2s), call([this] {
+                      if (!isDragging) ShowIndication();
+                  })));
     }
 }
 
@@ -87,7 +91,13 @@ void BackSpaView::drag(Point from) {
 
 void BackSpaView::release() {
     stepTool->setSpraying(false);
-    stepTool->run(chain(glideTo(stepTool->toolHome()), toolAtRest(), waitFor(0.2s), hintAgain()));
+    std::vector<Effect> home = effectList(glideTo(stepTool->toolHome()), toolAtRest());
+    // Once the mask is off there is nothing left to show the way to.
+    if (!levelDone) {
+        home.push_back(waitFor(0.2s));
+        home.push_back(hintAgain());
+    }
+    stepTool->run(chain(std::move(home)));
 }
 
 void BackSpaView::completeStep() {

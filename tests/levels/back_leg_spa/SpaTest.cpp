@@ -87,6 +87,22 @@ TEST_P(SpaRevealTest, EveryProbeLiesOnSomethingThatVisiblyChanges) {
         EXPECT_GE(differingPixels(before, after, Rect::around(probe, {12, 12}), 12), 48) << probe.x << ", " << probe.y;
 }
 
+TEST_P(SpaRevealTest, WhereTheToolHasPassedNothingOfTheBeforeIsLeft) {
+    const SpaStep& step = open(GetParam().first, GetParam().second);
+    const Point probe = step.reveal.pointTable.front();
+    const auto workingEndTo = [&](Point point) { game.slide(squeezed(point - step.reveal.eraser.offset), 6); };
+    takeTool(game, step);
+    // Rows closer together than the narrowest dab, so that the patch round the probe is rubbed all over.
+    for (float dy = -24; dy <= 24; dy += 6) {
+        workingEndTo(probe + Point(-24, dy));
+        workingEndTo(probe + Point(24, dy));
+    }
+    const Image rubbed = bareShot(game);
+    game.up();
+    touchEveryProbe(game, step);
+    EXPECT_EQ(differingPixels(rubbed, bareShot(game), Rect::around(probe, {40, 40}), 2), 0);
+}
+
 TEST_P(SpaRevealTest, NothingOfTheAfterShowsBeforeTheFirstStroke) {
     const SpaStep& step = open(GetParam().first, GetParam().second);
     const Image covered = bareShot(game);
@@ -184,6 +200,19 @@ TEST_F(SpaTest, SoapIsBigInTheHandAndCannotBeTakenOnItsWay) {
     game.wait(0.8s);
     EXPECT_EQ(nodeOf(game, step.tool.file)->position(), step.tool.home);
     EXPECT_TRUE(game.shows(kHome) && game.shows(kHint));
+}
+
+TEST_F(SpaTest, ABackToolTakenBeforeTheFirstHintKeepsTheHintAwayUntilItIsLetGo) {
+    for (const int number : {5, 6}) {
+        SCOPED_TRACE(number);
+        const SpaStep& step = open(kBackSpa, number);
+        takeTool(game, step);
+        wiggle(game, {800, 300}, 2);
+        game.wait(2.5s);
+        EXPECT_FALSE(game.shows(kHint));
+        game.up();
+        EXPECT_TRUE(game.waitUntil([&] { return game.shows(kHint); }, 1s));
+    }
 }
 
 TEST_F(SpaTest, ASecondFingerNeitherMovesNorDropsTheToolButCanGoHome) {
@@ -323,6 +352,7 @@ TEST_F(SpaTest, OnlyMovesOverTheCoatRubItOff) {
         game.wait(5s);
         for (const Point& hand : {step.tool.home, Point(500, 360)}) game.drag(squeezed(hand), squeezed({500, 300}));
         EXPECT_EQ(game.count(spa.praise), 1) << "the level ends once";
+        EXPECT_FALSE(game.waitUntil([&] { return game.shows(kHint); }, 5s)) << "and shows the way no more";
     }
 }
 
