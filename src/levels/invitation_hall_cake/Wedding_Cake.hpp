@@ -20,7 +20,11 @@ public:
 
     static void Tap_Sound() { TapSound(); }
     void EnableKeyBack() { EnabledKeyBack(); }
-    void Appriciation() { lastVoiceId.stop(); }
+    /// Cuts the opening line short. It also takes one draw of the random source, which it leaves unused.
+    void Appriciation() {
+        lastVoiceId.stop();
+        randomSource()();
+    }
     void hide_setting_button() { showSettingButtons(false); }
     void show_setting_button() { showSettingButtons(true); }
     void show_del_Btn() { items->show_del_Btn(); }
