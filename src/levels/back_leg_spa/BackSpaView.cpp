@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "levels/common/LevelCompleteSignal.hpp"
+#include "levels/common/OpacityRubOff.hpp"
 #include "levels/common/PraiseVoice.hpp"
 
 namespace zv {
@@ -13,8 +14,8 @@ constexpr int kCanvasZ = 1;
 constexpr int kShoeLevel = 8;
 constexpr Point kToolEntrance{1600, 245};
 
-constexpr int kMaskRubbedPerMove = 2;
-constexpr int kMaskGoneAt = 4;
+/// The mask is off when it is no more than 4, and the trace stays.
+constexpr OpacityRubOff kMaskRubOff{.step = 2, .faintest = 4, .clears = false};
 
 constexpr const char* kPraise[] = {"Aha, good.mp3", "feeling good.mp3", "beautiful.mp3"};
 
@@ -117,9 +118,7 @@ void BackSpaView::completeStep() {
 void BackSpaView::rubMask() {
     const bool rubs = !levelDone && isHit(coatPicture);
     stepTool->setSpraying(rubs);
-    if (!rubs) return;
-    coatPicture->setOpacity(coatPicture->opacity() - kMaskRubbedPerMove);
-    if (coatPicture->opacity() <= kMaskGoneAt) completeLevel();
+    if (rubs && kMaskRubOff.rub(coatPicture)) completeLevel();
 }
 
 void BackSpaView::completeLevel() {

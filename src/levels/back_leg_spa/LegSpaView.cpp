@@ -1,5 +1,7 @@
 #include "levels/back_leg_spa/LegSpaView.hpp"
 
+#include "levels/common/OpacityRubOff.hpp"
+
 namespace zv {
 namespace {
 
@@ -9,7 +11,8 @@ constexpr int kCanvasZ = 7;
 constexpr int kBackSpaLevel = 9;
 constexpr Seconds kGlide = 0.2s;
 constexpr Seconds kRubSoundLength = 1.5s;
-constexpr int kPackGoneBelow = 3;
+/// The pack goes with the move after the one that leaves it fainter than 3.
+constexpr OpacityRubOff kPackRubOff{.step = 1, .faintest = 1};
 
 }  // namespace
 
@@ -121,9 +124,7 @@ void LegSpaView::treatLegs(Point from) {
 void LegSpaView::rubPack() {
     const bool rubs = isHit(coatPicture);
     paceRubSound(stepTool, rubs);
-    if (!rubs) return;
-    if (coatPicture->opacity() < kPackGoneBelow) return completeLevel();
-    coatPicture->setOpacity(coatPicture->opacity() - 1);
+    if (rubs && kPackRubOff.rub(coatPicture)) completeLevel();
 }
 
 void LegSpaView::paceRubSound(Node* timer, bool rubs) {

@@ -1,5 +1,6 @@
 #include "levels/chat_proposal/ProposalStage.hpp"
 
+#include "levels/common/ToolDrag.hpp"
 #include "levels/common/ViewZoom.hpp"
 #include "toolkit/Toolkit.hpp"
 
@@ -9,20 +10,22 @@ namespace {
 /// Where a tool is taken, in the backdrop's space.
 struct Drag {
     Point target;
-    Point probeOffset;
-    float probeScale;
+    ToolDrag::Reach reach;
     Point zoomPoint;
     float zoomScale;
     Point hintArrow;
 };
 
 constexpr Drag kDrags[] = {
-    {{332, 464}, {-30, 30}, 0.8f, {260, 525}, 1.1f, {352, 504}},   // note
-    {{485, 633}, {-60, -50}, 0.4f, {511, 715}, 1.4f, {576, 671}},  // cake
-    {{684, 442}, {-50, 50}, 0.8f, {490, 548}, 1.1f, {689, 470}},   // flower
-    {{434, 639}, {-50, 50}, 0.8f, {684, 689}, 1.4f, {456, 654}},   // ring box
-    {{505, 662}, {-50, 50}, 0.8f, {530, 731}, 1.4f, {549, 682}},   // kiss
+    {{332, 464}, {{-30, 30}, 0.8f}, {260, 525}, 1.1f, {352, 504}},   // note
+    {{485, 633}, {{-60, -50}, 0.4f}, {511, 715}, 1.4f, {576, 671}},  // cake
+    {{684, 442}, {{-50, 50}, 0.8f}, {490, 548}, 1.1f, {689, 470}},   // flower
+    {{434, 639}, {{-50, 50}, 0.8f}, {684, 689}, 1.4f, {456, 654}},   // ring box
+    {{505, 662}, {{-50, 50}, 0.8f}, {530, 731}, 1.4f, {549, 682}},   // kiss
 };
+
+/// Without a tool the probe is small, and lies on the point itself.
+constexpr ToolDrag::Reach kBareReach{{0, 0}, 0.4f};
 
 }  // namespace
 
@@ -60,8 +63,7 @@ void ProposalStage::relax() {
 }
 
 void ProposalStage::DummyMoveAction(std::optional<Tool> tool, Point point) {
-    dropProbe->setScale(tool ? kDrags[*tool].probeScale : 0.4f);
-    dropProbe->setPosition(tool ? point + kDrags[*tool].probeOffset : point);
+    ToolDrag::aim(dropProbe, point, tool ? kDrags[*tool].reach : kBareReach);
 }
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 #include "levels/chat_proposal/ProposalTools.hpp"
 
+#include "levels/common/ToolDrag.hpp"
 #include "toolkit/Toolkit.hpp"
 
 namespace zv {
@@ -7,7 +8,6 @@ namespace {
 
 constexpr std::array<float, 5> kSlotHeights{611, 505, 410, 300, 199};
 constexpr Point kOffstage{1500, 0};
-constexpr Seconds kFlightHome = 0.5s;
 constexpr int kPanelZ = 3;
 constexpr int kInHandZ = 25;
 
@@ -18,7 +18,7 @@ Point toolSlot(ProposalTools::Tool tool) {
     return Point(67, kSlotHeights[tool]) - inset(1.1f);
 }
 Effect reappear() {
-    return chain(waitFor(kFlightHome), fadeTo(OpacityState::kLive, 0s));
+    return chain(waitFor(ToolDrag::kFlightHome), fadeTo(OpacityState::kLive, 0s));
 }
 
 Effect hopDown(Point place, float scale) {
@@ -61,23 +61,17 @@ void ProposalTools::enter() {
 }
 
 void ProposalTools::take(Tool tool, Point point) {
-    if (tool == Cake) {
-        panelTools[Cake]->setImage("P10_PTool2_0.png");
-    } else {
-        panelTools[tool]->setOpacity(OpacityState::kGone);
-    }
-    dragTools[tool]->setPosition(point);
+    if (tool != Cake) return ToolDrag::take(panelTools[tool], dragTools[tool], point);
+    // The cake's plate stays in the slot.
+    panelTools[Cake]->setImage("P10_PTool2_0.png");
+    dragTools[Cake]->setPosition(point);
 }
 
 void ProposalTools::putBack(Tool tool) {
-    panelTools[tool]->run(reappear());
-    if (tool == Cake) panelTools[Cake]->run(chain(waitFor(kFlightHome), CCImageChange::create("P10_PTool2.png")));
+    ToolDrag::flyBack(panelTools[tool], dragTools[tool], toolSlot(tool));
+    if (tool == Cake)
+        panelTools[Cake]->run(chain(waitFor(ToolDrag::kFlightHome), CCImageChange::create("P10_PTool2.png")));
     cakeBite->run(reappear());
-
-    Picture* twin = dragTools[tool];
-    twin->stopEffects();
-    twin->setRotation(0);
-    twin->run(chain(moveTo(toolSlot(tool), kFlightHome), place(kParked), scaleTo(1.0f, 0s)));
 }
 
 void ProposalTools::handOver(Tool tool) {

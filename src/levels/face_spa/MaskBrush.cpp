@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "levels/common/ToolDrag.hpp"
+
 namespace zv::face {
 namespace {
 
 constexpr int kHitsNeeded = 40;
 constexpr Point kGrip{-30, -30};
+constexpr float kProbeScale = 1.2f;
 
 struct BrushKind {
     const char* file;
@@ -84,8 +87,7 @@ void MaskBrush::takeUp() {
 
 void MaskBrush::follow() {
     inHand->setPosition(salon.touchPoint + kGrip);
-    salon.toolProbe->setPosition(salon.touchPoint + kBrushes[colour].brushPoint);
-    salon.toolProbe->setScale(1.2f);
+    ToolDrag::aim(salon.toolProbe, salon.touchPoint, {kBrushes[colour].brushPoint, kProbeScale});
 }
 
 void MaskBrush::meetProbes() {

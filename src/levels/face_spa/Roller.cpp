@@ -1,13 +1,17 @@
 #include "levels/face_spa/Roller.hpp"
 
+#include "levels/common/OpacityRubOff.hpp"
+#include "levels/common/ToolDrag.hpp"
+
 namespace zv::face {
 namespace {
 
 constexpr int kBurstZ = 33301;
 constexpr int kCircleCount = 2;
-constexpr int kFadePerMove = 3;
+/// The roller fades a dark circle by three a move, and from the last ten to nothing.
+constexpr OpacityRubOff kRollOff{.step = 3, .faintest = 7};
 constexpr Point kGrip{0, 40};
-constexpr Point kProbeOffset{50, 90};
+constexpr ToolDrag::Reach kReach{{50, 90}, 1};
 
 }  // namespace
 
@@ -36,8 +40,7 @@ void Roller::stow() {
 }
 
 void Roller::follow() {
-    salon.toolProbe->setScale(1);
-    salon.toolProbe->setPosition(salon.touchPoint + kProbeOffset);
+    ToolDrag::aim(salon.toolProbe, salon.touchPoint, kReach);
     inHand->setPosition(salon.touchPoint + kGrip);
 }
 
@@ -45,7 +48,7 @@ bool Roller::roll(const Face::DarkCircle& circle) {
     if (!salon.toolProbe->boundingBox().intersects(circle.eyeDust->boundingBox())) return false;
     circle.eyeDirtRing->setVisible(false);
     salon.sounds.rub("dark circle remove machine.mp3", salon.sounds.toolSoundId);
-    if (!rubOff(circle.eyeDirt, kFadePerMove)) return false;
+    if (!kRollOff.rub(circle.eyeDirt)) return false;
     finish(circle);
     return true;
 }

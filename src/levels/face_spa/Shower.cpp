@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "levels/common/OpacityRubOff.hpp"
 #include "levels/face_spa/MaskBrush.hpp"
 
 namespace zv::face {
@@ -18,6 +19,8 @@ constexpr Point kWashByCheckFrom{600, 350};
 /// A finger that lifts at least this high leaves a bare face wet.
 constexpr float kWetsFromY = 400;
 constexpr int kBareOpacity = 4;
+/// The water fades the mask and its dirt by one a move, and from the last ten to nothing.
+constexpr OpacityRubOff kWashOff{.step = 1, .faintest = 9};
 /// Below the window the shower slips from the finger, but not at the panel's side.
 constexpr float kSlipsBeyondX = 100;
 
@@ -117,14 +120,14 @@ bool Shower::isOverHead() const {
 void Shower::washByMove() {
     if (!mask.brushed || kShowers[colour].shutsEyesUnderMask) face.shutEyes();
     if (!mask.brushed) salon.drops.start(kShowers[colour].onBareFace);
-    if (rubOff(mask.cream, 1)) maskWashedByMove();
+    if (kWashOff.rub(mask.cream)) maskWashedByMove();
 }
 
 void Shower::checkShower() {
     if (!isBeyond(salon.touchPoint, kWashByCheckFrom)) return;
     face.shutEyes();
-    if (face.maskHits >= MaskBrush::kMaskComplete && mask.brushed && rubOff(mask.dirt, 1)) dirtWashedByCheck();
-    if (rubOff(mask.cream, 1)) maskWashedByCheck();
+    if (face.maskHits >= MaskBrush::kMaskComplete && mask.brushed && kWashOff.rub(mask.dirt)) dirtWashedByCheck();
+    if (kWashOff.rub(mask.cream)) maskWashedByCheck();
 }
 
 void Shower::maskWashedByMove() {

@@ -17,13 +17,6 @@ void Tool::stow() {
     inHand->setPosition(rest);
 }
 
-bool Tool::rubOff(Node* node, int step) {
-    constexpr int kFaint = 10;
-    const int opacity = node->opacity();
-    node->setOpacity(opacity > kFaint ? opacity - step : OpacityState::kGone);
-    return opacity > OpacityState::kGone && opacity <= kFaint;
-}
-
 void Tool::say(const char* line, Seconds length) {
     sound().play(line);
     BusyNode::hold(face.background, length);

@@ -28,9 +28,6 @@ protected:
     /// The tool in hand shows `file`, and waits hidden at `restPoint`.
     Tool(Salon& toolSalon, ToolTag toolTag, const char* file, Point restPoint, int z = kToolZ);
 
-    /// Fades a node by one step, and from the last ten to nothing. Returns whether this step took it away.
-    static bool rubOff(Node* node, int step);
-
     /// Speaks, and keeps the panel from interrupting for as long as that takes.
     void say(const char* line, Seconds length);
     /// The start of every move. Returns whether this one lifts the tool off the panel.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "levels/common/ToolDrag.hpp"
 #include "levels/ring_workshop/Phase2.hpp"
 
 namespace zv {
@@ -36,8 +37,7 @@ void RingBoxing::handleTouch(Point point) {
     screen.hints.setIndication(RingHints::Step::Box);
     screen.playSound("choose a nice shape for the ring.mp3");
     ringDragging = true;
-    panelRing->setOpacity(OpacityState::kGone);
-    dragRing->setPosition(point);
+    ToolDrag::take(panelRing, dragRing, point);
 }
 
 void RingBoxing::drag(Point point) {
@@ -50,8 +50,7 @@ void RingBoxing::drag(Point point) {
 void RingBoxing::release() {
     if (!std::exchange(ringDragging, false)) return;
     showTheWayIn(0.5s);
-    panelRing->run(chain(waitFor(0.5s), fadeTo(OpacityState::kLive, 0s)));
-    dragRing->run(chain(moveTo(panelRing->position(), 0.5s), place(kParked)));
+    ToolDrag::flyBack(panelRing, dragRing, panelRing->position());
 }
 
 void RingBoxing::dropIntoBox() {

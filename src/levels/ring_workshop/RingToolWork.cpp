@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "levels/common/OpacityRubOff.hpp"
 #include "levels/ring_workshop/Phase2.hpp"
 
 namespace zv {
@@ -12,10 +13,9 @@ using Flaw = RingBench::Flaw;
 
 constexpr int kParticleZ = 100;
 
-// A stain fades with every move, puffs dirt on the way, and goes when it is faint.
-constexpr int kRubStep = 5;
+// A stain fades with every move, puffs dirt on the way, and goes when it is fainter than 30.
+constexpr OpacityRubOff kStainRubOff{.step = 5, .faintest = 29};
 constexpr int kPuffOpacities[] = {170, 70};
-constexpr int kFaintestStain = 30;
 
 // Where the tools stand while they work. The bench is zoomed in for the hammer and the welder.
 constexpr Point kHammerStands[] = {{429.14, 313.12}, {544.95, 414.95}, {771.57, 298.14}};
@@ -72,15 +72,12 @@ void RingTools::rubStains() {
 void RingTools::rub(Picture* stain) {
     screen.hints.setIndication(RingHints::Step::None);
     screen.playRubSFX("cloth clean.mp3");
-    stain->setOpacity(stain->opacity() - kRubStep);
+    if (kStainRubOff.rub(stain)) return stain->setScale(0);
     for (const int puff : kPuffOpacities) {
-        if (stain->opacity() != puff + kRubStep) continue;
+        if (stain->opacity() != puff + kStainRubOff.step) continue;
         AddParticle(screen.bench.ringView, "P2_TowelDirt.plist", stain->position(), false, true, kParticleZ);
         stain->setOpacity(puff);
     }
-    if (stain->opacity() >= kFaintestStain) return;
-    stain->setOpacity(kGone);
-    stain->setScale(0);
 }
 
 void RingTools::hammerDents() {

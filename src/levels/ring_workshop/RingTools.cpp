@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "levels/common/ToolDrag.hpp"
 #include "levels/ring_workshop/Phase2.hpp"
 
 namespace zv {
@@ -14,16 +15,15 @@ struct ToolRow {
     const char* prompt;
     Hint hint;
     bool zoomsIn;
-    Point probeOffset;
-    float probeScale;
+    ToolDrag::Reach reach;
 };
 
 constexpr ToolRow kTools[RingTools::Count] = {
-    {594, "clean the stains.mp3", Hint::Stains, true, {0, 60}, 1},
-    {507, "use the hammer carefully.mp3", Hint::Dents, true, {-20, 80}, 0.3f},
-    {419, "fix the problem.mp3", Hint::Cracks, true, {40, 100}, 0.3f},
-    {333, "choose a nice shape for the ring.mp3", Hint::StoneSpot, false, {0, 0}, 1},
-    {245, "add some shine to the ring.mp3", Hint::SpraySpot, false, {40, 210}, 0.5f},
+    {594, "clean the stains.mp3", Hint::Stains, true, {{0, 60}, 1}},
+    {507, "use the hammer carefully.mp3", Hint::Dents, true, {{-20, 80}, 0.3f}},
+    {419, "fix the problem.mp3", Hint::Cracks, true, {{40, 100}, 0.3f}},
+    {333, "choose a nice shape for the ring.mp3", Hint::StoneSpot, false, {{0, 0}, 1}},
+    {245, "add some shine to the ring.mp3", Hint::SpraySpot, false, {{40, 210}, 0.5f}},
 };
 
 constexpr Point kZoomPoint{476.85, 467.07};
@@ -73,8 +73,7 @@ void RingTools::pickUp(Tool tool, Point point) {
     screen.playSound(kTools[tool].prompt);
     toolDragging = true;
     currentTool = tool;
-    panelTools[tool]->setOpacity(OpacityState::kGone);
-    dragTools[tool]->setPosition(point);
+    ToolDrag::take(panelTools[tool], dragTools[tool], point);
 }
 
 void RingTools::drag(Point point, Point onBench) {
@@ -88,8 +87,7 @@ void RingTools::drag(Point point, Point onBench) {
 }
 
 void RingTools::DummuMoveAction(Point onBench) {
-    screen.bench.dropProbe->setScale(kTools[currentTool].probeScale);
-    screen.bench.dropProbe->setPosition(onBench + kTools[currentTool].probeOffset);
+    ToolDrag::aim(screen.bench.dropProbe, onBench, kTools[currentTool].reach);
 }
 
 void RingTools::release() {
@@ -104,9 +102,7 @@ void RingTools::toolTouchEnd() {
     toolDragging = false;
 
     Picture* icon = panelTools[currentTool];
-    if (!allDone()) icon->run(chain(waitFor(0.5s), fadeTo(OpacityState::kLive, 0s)));
-    dragTools[currentTool]->stopEffects();
-    dragTools[currentTool]->run(chain(moveTo(icon->position(), 0.5s), place(kParked)));
+    ToolDrag::flyBack(icon, dragTools[currentTool], icon->position(), !allDone());
     screen.ViewComplete();
 }
 

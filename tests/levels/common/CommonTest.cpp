@@ -1,4 +1,6 @@
+#include "levels/common/OpacityRubOff.hpp"
 #include "levels/common/PraiseVoice.hpp"
+#include "levels/common/ToolDrag.hpp"
 #include "levels/common/TouchHold.hpp"
 #include "support/Stage.hpp"
 
@@ -36,6 +38,55 @@ TEST_F(CommonTest, PraiseCutsOffTheLastLineButSilenceLeavesIt) {
     PraiseVoice(kPraise).sayIn(voice);
     EXPECT_FALSE(game.isPlaying("Tap.mp3"));
     EXPECT_TRUE(game.isPlaying("PhaseCompleted.mp3"));
+}
+
+TEST_F(CommonTest, RubbingOffTakesItsMovesAndLeavesNothingOrTheTrace) {
+    struct Case {
+        OpacityRubOff rubOff;
+        int moves;
+        int left;
+    };
+    const Case cases[] = {
+        {{.step = 5, .faintest = 29}, 46, 0},
+        {{.step = 3, .faintest = 7}, 83, 0},
+        {{.step = 2, .faintest = 4, .clears = false}, 126, 3},
+    };
+    for (const Case& test : cases) {
+        Node target;
+        int moves = 1;
+        while (!test.rubOff.rub(&target)) ++moves;
+        EXPECT_EQ(moves, test.moves) << "step " << test.rubOff.step;
+        EXPECT_EQ(target.opacity(), test.left) << "step " << test.rubOff.step;
+        if (test.rubOff.clears) {
+            EXPECT_FALSE(test.rubOff.rub(&target)) << "a target that is gone is wiped out once";
+        }
+    }
+}
+
+TEST_F(CommonTest, ADroppedToolFliesHomeUprightAndItsIconShowsAsItLands) {
+    for (const bool iconReturns : {true, false}) {
+        Picture* icon = layer->add(block(kRed, {30, 30, 40, 40}));
+        Picture* twin = layer->add(block(kBlue, {0, 0, 40, 40}));
+        Node* probe = addNode();
+        ToolDrag::take(icon, twin, {500, 400});
+        ToolDrag::aim(probe, {500, 400}, {{-20, 30}, 0.5f});
+        EXPECT_EQ(icon->opacity(), OpacityState::kGone);
+        EXPECT_EQ(probe->position(), Point(480, 430));
+        EXPECT_EQ(probe->scale().x, 0.5f);
+
+        twin->setRotation(15);
+        twin->setScale(0.4f);
+        twin->run(moveBy({100, 0}, 5s));
+        ToolDrag::flyBack(icon, twin, icon->position(), iconReturns);
+        EXPECT_EQ(twin->rotation(), 0) << "it flies upright";
+        game.wait(0.4s);
+        EXPECT_EQ(icon->opacity(), OpacityState::kGone) << "the icon waits for its twin";
+        EXPECT_EQ(twin->scale().x, 0.4f) << "the twin keeps its size in flight";
+        game.wait(0.2s);
+        EXPECT_EQ(icon->opacity(), iconReturns ? OpacityState::kLive : OpacityState::kGone);
+        EXPECT_EQ(twin->position(), kParked);
+        EXPECT_EQ(twin->scale().x, 1.0f);
+    }
 }
 
 }  // namespace

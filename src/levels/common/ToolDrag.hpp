@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Picture.hpp"
+
+/// A tool picked from a panel. Its icon leaves the panel and a twin follows the finger, while an invisible probe,
+/// at an offset and scale of the tool's own, is what the tool reaches. On release the twin flies back to the icon.
+namespace zv::ToolDrag {
+
+/// Where the probe is from the point that carries the tool, and how large.
+struct Reach {
+    Point offset;
+    float scale = 1;
+};
+
+inline constexpr Seconds kFlightHome = 0.5s;
+
+/// The icon leaves the panel, and the twin is at `point`.
+void take(Picture* icon, Picture* twin, Point point);
+/// Puts the probe where a tool carried at `point` reaches.
+void aim(Node* probe, Point point, Reach reach);
+/// The twin stops what it is doing and flies upright to `home`, where it waits parked at its own size. The icon
+/// shows again as the twin lands, if `iconReturns`.
+void flyBack(Picture* icon, Picture* twin, Point home, bool iconReturns = true);
+
+}  // namespace zv::ToolDrag
