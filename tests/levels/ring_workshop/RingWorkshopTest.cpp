@@ -17,6 +17,13 @@ protected:
         openShapes();
         chooseShape(game, 1);
     }
+    /// Opens the level and carries the ring from its panel to a point, with the finger still down.
+    void carryRingTo(Point point) {
+        game.level(3);
+        game.wait(3s);
+        game.down(centreOf(game, "p2_ring_Tool_Panel_1.png"));
+        game.slide(squeezed(point));
+    }
     int opacityOf(const std::string& file) { return game.findAll(file).at(0).opacity; }
     Rect boxOf(const std::string& file) { return game.findAll(file).at(0).box; }
 
@@ -59,10 +66,7 @@ TEST_F(RingWorkshopTest, EveryFlawLiesOnTheBandOfEveryShape) {
 }
 
 TEST_F(RingWorkshopTest, ARingDroppedElsewhereGoesBackAndTheHandShowsTheWayAgain) {
-    game.level(3);
-    game.wait(3s);
-    game.down(centreOf(game, "p2_ring_Tool_Panel_1.png"));
-    game.slide(squeezed({200, 150}));
+    carryRingTo({200, 150});
     EXPECT_FALSE(game.shows("Indication Hand.png"));
     EXPECT_FALSE(game.shows("Level.png"));
     game.cancel();
@@ -74,10 +78,7 @@ TEST_F(RingWorkshopTest, ARingDroppedElsewhereGoesBackAndTheHandShowsTheWayAgain
 }
 
 TEST_F(RingWorkshopTest, TheRingInHandDropsAnywhereOverTheBoxAndLandsExactlyOnTheRingThere) {
-    game.level(3);
-    game.wait(3s);
-    game.down(centreOf(game, "p2_ring_Tool_Panel_1.png"));
-    game.slide(squeezed({400, 300}));
+    carryRingTo({400, 300});
     ASSERT_TRUE(game.expect("sound choose the perfect fit.mp3"));
     game.wait(1.2s);
     ASSERT_TRUE(game.shows("p2_ringUse.png"));
