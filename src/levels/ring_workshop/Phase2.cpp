@@ -1,5 +1,6 @@
 #include "levels/ring_workshop/Phase2.hpp"
 
+#include "levels/common/LevelCompleteSignal.hpp"
 #include "levels/ring_workshop/Phase2_RingDimond.hpp"
 #include "levels/ring_workshop/RingChoices.hpp"
 
@@ -92,9 +93,11 @@ void Phase2::ToolDone() {
 }
 
 void Phase2::ViewComplete() {
-    if (!tools.allDone()) return;
-    burstLayer->ResetParticle(true, windowCentre(), 0s, 1, true);
-    ExitSpriteTool(tools.panelItems(), Side::Left, 1s);
+    // Once, and with the stone chosen. The burst has a layer of its own, which no tool's burst replaces.
+    if (completed || !tools.allDone() || stones.isOpen()) return;
+    completed = true;
+    LevelCompleteSignal::burst(this, kOverlayZ);
+    tools.leave(1s);
     scheduleOnce(&Phase2::ViewChange, 2s);
 }
 

@@ -41,7 +41,7 @@ public:
     void burstOn(const Node* part, Seconds delay, float scale);
     /// Rewards a finished tool.
     void ToolDone();
-    /// Ends the workshop if all five tools are finished.
+    /// Ends the workshop, once, when all five tools are finished and the stone has been chosen.
     void ViewComplete();
 
     static void playSFX(const std::string& file) { sound().play(file); }
@@ -81,6 +81,7 @@ private:
     VoicePrompt stoppableSfx;
     /// A finger is down on an item. A hold takes over from it.
     bool touchBusy = false;
+    bool completed = false;
 };
 
 /// How a chosen button or a tick nods.

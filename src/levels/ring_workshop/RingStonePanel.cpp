@@ -43,6 +43,7 @@ Picture* RingStonePanel::addItem(const std::string& file, Point position) {
 }
 
 void RingStonePanel::enter() {
+    open = true;
     screen.EntrySpriteTool(items, Phase2::Side::Right, 0.7s);
 }
 
@@ -85,8 +86,11 @@ void RingStonePanel::confirm() {
     TapSound();
     screen.burstOn(screen.bench.ringStone, 0.1s, 0.6f);
     stoneTick->run(ringButtonNod());
-    screen.EntrySpriteTool(screen.tools.panelItems(), Phase2::Side::Left, 0.7s);
     screen.ExitSpriteTool(items, Phase2::Side::Right, 0s);
+    open = false;
+    // After the last tool the workshop ends here, and the tools do not come back only to leave again.
+    if (!screen.tools.allDone()) screen.tools.comeBack(0.7s);
+    screen.ViewComplete();
 }
 
 }  // namespace zv

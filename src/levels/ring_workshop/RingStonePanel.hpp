@@ -14,6 +14,8 @@ public:
     explicit RingStonePanel(Phase2& workshop) : screen(workshop) {}
     void createDimondPanel();
     void enter();
+    /// From its entry until its tick is tapped.
+    bool isOpen() const { return open; }
     void handleTouch(Point point);
 
 private:
@@ -30,6 +32,7 @@ private:
     Picture* stoneDownArrow = nullptr;
     Picture* stoneTick = nullptr;
     Picture* chosen = nullptr;
+    bool open = false;
 };
 
 }  // namespace zv

@@ -128,7 +128,7 @@ void RingTools::setStone() {
     screen.bench.ringStone->run(chain(waitFor(0.49s), fadeTo(kLive, 0.1s)));
     panelTools[Setter]->run(chain(waitFor(1s), fadeTo(kLive, 0.1s)));
     greyIconIn(2s);
-    screen.ExitSpriteTool(panelItems(), Phase2::Side::Left, 0s);
+    leave(0s);
     screen.stones.enter();
 }
 

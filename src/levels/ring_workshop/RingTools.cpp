@@ -45,6 +45,7 @@ void RingTools::createToolView() {
 }
 
 void RingTools::enter() {
+    panelShown = true;
     screen.EntrySpriteTool({toolPanel}, Phase2::Side::Left, 1s);
     for (int tool = 0; tool < Count; ++tool)
         screen.EntrySpriteTool({panelTools[tool], toolBoxes[tool]}, Phase2::Side::Left, 1.6s + 0.1s * tool);
@@ -52,6 +53,18 @@ void RingTools::enter() {
 
 bool RingTools::allDone() const {
     return std::ranges::all_of(stepDone, std::identity());
+}
+
+void RingTools::leave(Seconds delay) {
+    if (!panelShown) return;
+    panelShown = false;
+    screen.ExitSpriteTool(panelItems(), Phase2::Side::Left, delay);
+}
+
+void RingTools::comeBack(Seconds delay) {
+    if (panelShown) return;
+    panelShown = true;
+    screen.EntrySpriteTool(panelItems(), Phase2::Side::Left, delay);
 }
 
 std::vector<Node*> RingTools::panelItems() const {
@@ -101,8 +114,11 @@ void RingTools::toolTouchEnd() {
     screen.HoldTouchOff(0.7s);
     toolDragging = false;
 
+    // A finished tool comes back greyed. Live, it could be picked again, to do nothing or to be rewarded twice.
     Picture* icon = panelTools[currentTool];
-    ToolDrag::flyBack(icon, dragTools[currentTool], icon->position(), !allDone());
+    const bool finished = stepDone[currentTool];
+    ToolDrag::flyBack(icon, dragTools[currentTool], icon->position(), !finished);
+    if (finished) greyIconIn(ToolDrag::kFlightHome);
     screen.ViewComplete();
 }
 

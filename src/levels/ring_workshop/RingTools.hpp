@@ -25,10 +25,14 @@ public:
     void release();
 
     bool allDone() const;
-    /// The panel and all that is on it.
-    std::vector<Node*> panelItems() const;
+    /// The panel slides out while the stone is chosen, and at the end; it comes back after the stone choice.
+    /// Neither does anything if the panel is already where it is going.
+    void leave(Seconds delay);
+    void comeBack(Seconds delay);
 
 private:
+    /// The panel and all that is on it.
+    std::vector<Node*> panelItems() const;
     void pickUp(Tool tool, Point point);
     void DummuMoveAction(Point onBench);
     /// Sends the tool back to the panel.
@@ -61,6 +65,7 @@ private:
     std::set<const Picture*> mended;
     Tool currentTool = Cloth;
     bool toolDragging = false;
+    bool panelShown = false;
 };
 
 /// The tip of the welder, in its picture's space.

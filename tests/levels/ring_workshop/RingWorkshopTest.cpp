@@ -1,8 +1,10 @@
 #include "RingPlaythroughSteps.hpp"
 #include "engine/input/InputDispatcher.hpp"
+#include "engine/particles/ParticleEmitter.hpp"
 #include "engine/storage/FileService.hpp"
 #include "levels/ring_workshop/RingChoices.hpp"
 #include "support/Playthroughs.hpp"
+#include "toolkit/CompletionBurst.hpp"
 
 namespace zv::ring {
 namespace {
@@ -129,30 +131,82 @@ TEST_F(RingWorkshopTest, AStainTakes44MovesOverSeveralUsesAndThenHasNoArrow) {
     EXPECT_EQ(game.findAll("Common_hint_Arrow.png").size(), 3u);
 }
 
-struct Ending {
-    RingTools::Tool last;
-    int levelBursts;
-};
+TEST_F(RingWorkshopTest, WithTheSetterLastTheStoneIsChosenBeforeTheWorkshopEnds) {
+    openTools();
+    repairEndingWith(RingTools::Setter);
+    game.wait(3s);
+    ASSERT_EQ(game.screen(), "Phase2");
+    EXPECT_EQ(game.count("sound PhaseCompleted.mp3"), 0);
 
-void PrintTo(const Ending& ending, std::ostream* output) {
-    *output << "tool" << static_cast<int>(ending.last);
+    press(game, "Common_Down.png");
+    press(game, "p2_Tool_4_Panel_6.png");
+    stage(game, "ring-stone-after-the-last-tool");
+    press(game, kTick);
+    EXPECT_FALSE(game.shows("p2_tool_box.png")) << "the tools came back only to leave again";
+    waitForScreen(game, "Phase2_RingDimond");
+    EXPECT_EQ(p2_RingStonNo, 6);
+    EXPECT_EQ(game.count("sound PhaseCompleted.mp3"), 1);
 }
 
-class RingWorkshopEndingTest : public RingWorkshopTest, public testing::WithParamInterface<Ending> {};
+class RingWorkshopEndingTest : public RingWorkshopTest, public testing::WithParamInterface<RingTools::Tool> {
+protected:
+    /// Runs until the design screen takes over, and counts the level-grade bursts that start meanwhile.
+    int levelBurstsUntilTheHandOver() {
+        int bursts = 0, before = 0;
+        const bool handedOver = game.waitUntil([&] {
+            const int now = countEmitters(*display().runningScreen(), kLevelBurst.particles);
+            bursts += std::max(now - before, 0);
+            before = now;
+            return game.screen() == "Phase2_RingDimond";
+        });
+        EXPECT_TRUE(handedOver);
+        return bursts;
+    }
 
-TEST_P(RingWorkshopEndingTest, AnyToolMayComeLast) {
+    static int countEmitters(const Node& node, const std::string& file) {
+        const auto* emitter = dynamic_cast<const ParticleEmitter*>(&node);
+        int count = emitter && emitter->file() == file;
+        for (const auto& child : node.children()) count += countEmitters(*child, file);
+        return count;
+    }
+};
+
+TEST_P(RingWorkshopEndingTest, AnyToolMayComeLastAndTheWorkshopEndsOnceWithItsBurst) {
     openTools();
-    repairEndingWith(GetParam().last);
-    waitForScreen(game, "Phase2_RingDimond");
-    EXPECT_EQ(game.count("sound PhaseCompleted.mp3"), GetParam().levelBursts);
+    repairEndingWith(GetParam());
+    if (GetParam() == RingTools::Setter) {
+        game.wait(1s);
+        press(game, kTick);
+    }
+    EXPECT_EQ(levelBurstsUntilTheHandOver(), 1);
+    EXPECT_EQ(game.count("sound PhaseCompleted.mp3"), 1);
     EXPECT_EQ(game.count("sound hammer.mp3"), 6);
     EXPECT_EQ(game.count("sound spray long.mp3"), 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(RingTools, RingWorkshopEndingTest,
-                         testing::Values(Ending{RingTools::Cloth, 0}, Ending{RingTools::Hammer, 2},
-                                         Ending{RingTools::Welder, 2}, Ending{RingTools::Setter, 1},
-                                         Ending{RingTools::Spray, 2}));
+                         testing::Values(RingTools::Cloth, RingTools::Hammer, RingTools::Welder, RingTools::Setter,
+                                         RingTools::Spray),
+                         [](const auto& tool) { return "LastTool" + std::to_string(tool.param); });
+
+class RingWorkshopFinishedToolTest : public RingWorkshopTest, public testing::WithParamInterface<RingTools::Tool> {};
+
+// Live again, the cloth could be taken to do nothing, and the spray to be rewarded twice.
+TEST_P(RingWorkshopFinishedToolTest, AFinishedToolComesBackGreyed) {
+    const std::string icon = numbered("p2_Panel_%d.png", GetParam() + 1);
+    openTools();
+    use(game, GetParam());
+    for (int frame = 0; frame < 240; ++frame) {
+        const auto shown = game.findAll(icon);
+        ASSERT_TRUE(shown.empty() || shown[0].opacity != 255) << "after " << frame << " frames";
+        game.frame();
+    }
+    EXPECT_EQ(opacityOf(icon), 150);
+}
+
+INSTANTIATE_TEST_SUITE_P(RingTools, RingWorkshopFinishedToolTest,
+                         testing::Values(RingTools::Cloth, RingTools::Hammer, RingTools::Welder, RingTools::Spray),
+                         [](const auto& tool) { return "Tool" + std::to_string(tool.param); });
 
 TEST_F(RingWorkshopTest, ASecondFingerOrALostReleaseLeavesNoToolInHand) {
     openTools();
