@@ -138,13 +138,9 @@ void Phase2::onTouchesEnded(const Touch&, const Event&) {
     tools.release();
 }
 
-/// The shape panel's tick reaches into the home button's corner. There, the nearer of the two is meant.
+/// The shape panel's tick reaches into the home button's corner.
 bool Phase2::isHomeTouched() const {
-    const Node* home = levelExit.homeButton;
-    const Node* tick = shapes.shapeTick;
-    const bool tickIsMeant =
-        isHit(tick) && distance(touchPoint, tick->position()) < distance(touchPoint, home->position());
-    return isHit(home) && !tickIsMeant;
+    return isMeant(levelExit.homeButton, {shapes.shapeTick});
 }
 
 void Phase2::handleChecklistTouch() {

@@ -75,13 +75,15 @@ void Phase2_DimondZoom::onTouchesMoved(const Touch&, const Event&) {
 }
 
 void Phase2_DimondZoom::handleTap() {
+    // The check button reaches over the first tab's frame.
+    const auto tab = tabs.tabAt(touchPoint);
     if (diamond.pickUpSticker(touchPoint)) {
         TapSound();
-    } else if (isTapped(checkButton)) {
+    } else if (isTapped(checkButton) && isMeant(checkButton, {tabs.buttonOf(tab)})) {
         TapSound();
         HoldTouchOFF(kUntilFurtherNotice);
         scheduleOnce(&Phase2_DimondZoom::ViewEnd, 0.5s);
-    } else if (const auto tab = tabs.tabAt(touchPoint)) {
+    } else if (tab) {
         MainPanelAction(*tab);
     } else if (isTapped(pencilButton)) {
         openPencil();

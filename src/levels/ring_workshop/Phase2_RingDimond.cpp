@@ -82,9 +82,11 @@ bool Phase2_RingDimond::onTouchesBegan(const Touch&, const Event&) {
     chainButtons.handleTouch(touchPoint);
     if (touchHold.isHeld()) return true;
 
-    if (isTapped(checkButton) || isTapped(completeBanner)) {
+    // The check button reaches over the first tab's frame.
+    const auto tab = tabs.tabAt(touchPoint);
+    if ((isTapped(checkButton) && isMeant(checkButton, {tabs.buttonOf(tab)})) || isTapped(completeBanner)) {
         endLevel();
-    } else if (const auto tab = tabs.tabAt(touchPoint)) {
+    } else if (tab) {
         MainPanelAction(static_cast<Tab>(*tab));
     } else if (const auto item = panel.itemAt(touchPoint)) {
         chooseItem(*item);

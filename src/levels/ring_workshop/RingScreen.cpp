@@ -1,5 +1,7 @@
 #include "levels/ring_workshop/RingScreen.hpp"
 
+#include <algorithm>
+
 #include "levels/common/PraiseVoice.hpp"
 #include "levels/common/ZoomPopup.hpp"
 #include "shell/host/demoClass.hpp"
@@ -16,6 +18,13 @@ constexpr int kInvitationLevel = 4;
 
 bool RingScreen::checkSpriteInterection(const Node* picture, Point point) {
     return OpacityState::isLive(picture) && picture->contains(point);
+}
+
+bool RingScreen::isMeant(const Node* target, std::initializer_list<const Node*> rivals) const {
+    if (!isHit(target)) return false;
+    const auto reach = [this](const Node* node) { return distance(touchPoint, node->boundingBox().centre()); };
+    return std::ranges::none_of(
+        rivals, [&](const Node* rival) { return rival && isHit(rival) && reach(rival) < reach(target); });
 }
 
 void RingScreen::RandomAprs() {

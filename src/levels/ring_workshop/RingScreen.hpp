@@ -51,6 +51,9 @@ protected:
     /// The opening line of the screens that have none to say.
     void Start_Vocal() { Entry_Sound(); }
     bool isTapped(const Node* picture) const { return checkSpriteInterection(picture, touchPoint); }
+    /// Where targets overlap, the one whose centre is nearest to the touch is meant. Whether `target` holds the
+    /// touch and is meant rather than any of `rivals`, which may be null.
+    bool isMeant(const Node* target, std::initializer_list<const Node*> rivals) const;
 
     /// For the popups, which wait at scale 0 and open about their centre.
     void startClosed();

@@ -17,6 +17,8 @@ public:
 
     /// Tabs count from 0.
     std::optional<int> tabAt(Point point) const;
+    /// Null for no tab.
+    const Picture* buttonOf(std::optional<int> tab) const { return tab ? tabButtons[*tab] : nullptr; }
     void highlight(int tab);
 
     std::array<Picture*, kCount> tabButtons{};

@@ -280,6 +280,35 @@ TEST_F(RingDesignTest, EachPanelKeepsItsPageAndItsArrowsStopAtTheEnds) {
     EXPECT_EQ(game.findAll("p2_Ring_01ring-back-part.png").at(0).node->colour(), kRingColours[10]);
 }
 
+TEST_F(RingDesignTest, WhereTheCheckButtonReachesOverTheFirstTabTheNearerIsMeant) {
+    // On the tab's frame, nearer to its centre than to the check button's.
+    const Point corner = squeezed({-42, 612});
+    struct Screen {
+        const char* otherTab;
+        const char* firstTab;
+        const char* firstPanelItem;
+    };
+    const Screen screens[] = {{"p2_Ring_button-03.png", "p2_Ring_button-01.png", "p2_Ring_color-01 (1).png"},
+                              {"p2_Dimond__button02.png", "p2_Dimond__button01.png", "p2_Dimond_panel_1.png"}};
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.firstTab);
+        if (&screen != screens) openDesigner(game);
+        press(game, screen.otherTab);
+        ASSERT_TRUE(game.findAll(kTick).back().box.contains(corner));
+        ASSERT_TRUE(game.findAll(screen.firstTab).back().box.contains(corner));
+        game.tap(corner);
+        game.wait(0.8s);
+        EXPECT_TRUE(game.shows(screen.firstPanelItem));
+    }
+    EXPECT_TRUE(game.shows("p2_RingZoom_Bg.png"));
+    game.tap(squeezed({-7.71, 640}));
+    game.wait(1s);
+    EXPECT_EQ(game.count("saved DParentViewIMG.png"), 1);
+    game.tap(squeezed({-7.71, 640}));
+    game.wait(0.1s);
+    EXPECT_EQ(game.count("sound PhaseCompleted.mp3"), 1);
+}
+
 TEST_F(RingDesignTest, TheCheckButtonEndsTheLevelEarlyAndHomeMeanwhileLeavesOnlyOnce) {
     press(game, kTick, 5.8s);
     EXPECT_EQ(game.count("sound PhaseCompleted.mp3"), 1);
