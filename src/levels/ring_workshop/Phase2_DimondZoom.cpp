@@ -96,12 +96,14 @@ void Phase2_DimondZoom::handleTap() {
 
 void Phase2_DimondZoom::turnPage(int step) {
     HoldTouchOFF(kTapPause);
-    panel.turn(step);
+    // The pencil has no pages.
+    if (selectedTab != Pencil) panel.turn(step);
 }
 
 void Phase2_DimondZoom::MainPanelAction(int tab) {
     TapSound();
     HoldTouchOFF(kTapPause);
+    selectedTab = tab;
     tabs.highlight(tab);
     panel.show(tab);
 }
@@ -109,6 +111,7 @@ void Phase2_DimondZoom::MainPanelAction(int tab) {
 void Phase2_DimondZoom::openPencil() {
     TapSound();
     HoldTouchOFF(kTapPause);
+    selectedTab = Pencil;
     diamond.TakePhoto();
     pencilView->ViewStartEntry();
 }

@@ -18,13 +18,15 @@ public:
     void ViewStartEntry();
     /// Lays what the pencil popup has just saved on the diamond.
     void takePainting() { diamond.showPainting(); }
+    /// The pencil popup calls this as it closes: the panel that shows is again the one in use.
+    void setPanelNo() { selectedTab = panel.shownGroup(); }
 
     /// Shows a picture and slides it in, or slides it out and hides it, on the left or on the right.
     static void EntryExitSprite(Node* picture, bool left, bool entering, Seconds delay, Seconds duration);
 
 private:
-    /// The tabs, and the panel's groups.
-    enum Tab { Shapes, Colours, Stickers, Patterns };
+    /// The tabs, and the panel's groups. The pencil button is a fifth tab, with no group.
+    enum Tab { Shapes, Colours, Stickers, Patterns, Pencil };
 
     bool onTouchesBegan(const Touch&, const Event&) override;
     void onTouchesMoved(const Touch&, const Event&) override;
@@ -47,6 +49,7 @@ private:
     DiamondDesign diamond;
     RingTabs tabs;
     PagedPanel panel;
+    int selectedTab = Shapes;
 };
 
 }  // namespace zv

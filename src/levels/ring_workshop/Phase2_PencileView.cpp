@@ -85,7 +85,10 @@ void Phase2_PencileView::ViewEnd() {
 
 void Phase2_PencileView::TakePhoto() {
     PictureSnapshot::save(*paintCanvas, kPencilViewFile);
-    if (auto* designer = dynamic_cast<Phase2_DimondZoom*>(parent())) designer->takePainting();
+    if (auto* designer = dynamic_cast<Phase2_DimondZoom*>(parent())) {
+        designer->takePainting();
+        designer->setPanelNo();
+    }
 }
 
 bool Phase2_PencileView::onTouchesBegan(const Touch& touch, const Event&) {

@@ -99,7 +99,6 @@ bool Phase2_RingDimond::onTouchesBegan(const Touch&, const Event&) {
 void Phase2_RingDimond::MainPanelAction(Tab tab) {
     TapSound();
     HoldTouchOFF(kTapPause);
-    selectedTab = tab;
     if (tab == Designer) {
         designerLayer->ViewStartEntry();
         return ViewComplete(Designer);
@@ -122,12 +121,11 @@ void Phase2_RingDimond::chooseItem(int index) {
     }
 }
 
+/// After the designer has closed, the panel of the tab before it still shows, and its pages turn.
 void Phase2_RingDimond::turnPage(int step) {
     HoldTouchOFF(kTapPause);
     TapSound();
-    if (selectedTab != Designer) return panel.turn(step);
-    // The designer's tab stays selected after it has closed, and has no pages.
-    (step > 0 ? panel.backArrow : panel.nextArrow)->setOpacity(OpacityState::kLive);
+    panel.turn(step);
 }
 
 void Phase2_RingDimond::ViewComplete(Tab step) {

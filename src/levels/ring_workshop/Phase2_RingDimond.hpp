@@ -49,7 +49,6 @@ private:
     RingShowcase showcase;
     RingTabs tabs;
     PagedPanel panel;
-    Tab selectedTab = Colours;
     std::bitset<RingTabs::kCount> stepsDone;
 };
 

@@ -309,6 +309,22 @@ TEST_F(RingDesignTest, WhereTheCheckButtonReachesOverTheFirstTabTheNearerIsMeant
     EXPECT_EQ(game.count("sound PhaseCompleted.mp3"), 1);
 }
 
+TEST_F(RingDesignTest, AfterAPopupClosesTheArrowsTurnThePanelThatShows) {
+    struct Case {
+        bool throughThePencil;
+        const char* onTheNextPage;
+    };
+    for (const Case& popup : {Case{false, "p2_Ring_color-01 (5).png"}, Case{true, "p2_Dimond_panel_6.png"}}) {
+        SCOPED_TRACE(popup.onTheNextPage);
+        enter();
+        openDesigner(game);
+        if (popup.throughThePencil) openPencil(game);
+        closePopup(game);
+        press(game, kNextPage);
+        EXPECT_TRUE(game.shows(popup.onTheNextPage));
+    }
+}
+
 TEST_F(RingDesignTest, TheCheckButtonEndsTheLevelEarlyAndHomeMeanwhileLeavesOnlyOnce) {
     press(game, kTick, 5.8s);
     EXPECT_EQ(game.count("sound PhaseCompleted.mp3"), 1);
