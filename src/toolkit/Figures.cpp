@@ -9,6 +9,8 @@
 namespace zv {
 namespace {
 
+std::vector<std::string> excludedAnimations;
+
 SkeletalFigure* addFigure(Node* parent, std::shared_ptr<SkeletalFigure> figure, float scale, Point point, int z) {
     figure->setScale(scale);
     figure->setPosition(point);
@@ -58,6 +60,14 @@ std::string GetRandomTapAnimation(const SkeletalFigure* figure) {
         if (lowerCase(animation.name).find("tap") != std::string::npos) names.push_back(animation.name);
     }
     return names.empty() ? "NOTFOUND" : names[randomBelow(static_cast<int>(names.size()))];
+}
+
+void ExcludedAnimationInList(const std::string& name) {
+    if (std::ranges::find(excludedAnimations, name) == excludedAnimations.end()) excludedAnimations.push_back(name);
+}
+
+const std::vector<std::string>& ExcludedAnimations() {
+    return excludedAnimations;
 }
 
 void HideSlot(SkeletalFigure* figure, const std::string& slotName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/skeleton/SkeletalFigure.hpp"
 
@@ -18,6 +19,11 @@ Seconds GetAnimationDuration(const SkeletalFigure* figure, const std::string& na
 bool CompareRunningAnimation(const SkeletalFigure* figure, const std::string& name);
 /// One of the animations with "tap" in their name, in any case; "NOTFOUND" when there is none.
 std::string GetRandomTapAnimation(const SkeletalFigure* figure);
+/// Records the name of an animation to leave out, once, in a list kept for the whole run. The game's own
+/// figures leave none out, and nothing reads the list but `ExcludedAnimations`.
+void ExcludedAnimationInList(const std::string& name);
+/// In the order recorded.
+const std::vector<std::string>& ExcludedAnimations();
 
 // A slot that the figure lacks is logged and changes nothing.
 void HideSlot(SkeletalFigure* figure, const std::string& slotName);

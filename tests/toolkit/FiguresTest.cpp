@@ -72,6 +72,11 @@ TEST_F(FiguresTest, AnimationsAreFoundByName) {
     EXPECT_EQ(GetRandomTapAnimation(figure), "TAP_2");
 }
 
+TEST_F(FiguresTest, AnExcludedAnimationIsRecordedOnce) {
+    for (const char* name : {"Idle", "TAP_2", "Idle"}) ExcludedAnimationInList(name);
+    EXPECT_THAT(ExcludedAnimations(), testing::ElementsAre("Idle", "TAP_2"));
+}
+
 TEST_F(FiguresTest, ABoneFollowerTakesItsBonesPose) {
     SkeletalFigure* figure = addFigure();
     CCSkeletonSprite* follower = CCSkeletonSprite::create("Level.png", figure);
