@@ -141,9 +141,13 @@ TEST_F(RingWorkshopTest, WithTheSetterLastTheStoneIsChosenBeforeTheWorkshopEnds)
     press(game, "Common_Down.png");
     press(game, "p2_Tool_4_Panel_6.png");
     stage(game, "ring-stone-after-the-last-tool");
-    press(game, kTick);
-    EXPECT_FALSE(game.shows("p2_tool_box.png")) << "the tools came back only to leave again";
-    waitForScreen(game, "Phase2_RingDimond");
+    tapPicture(game, kTick);
+    bool toolsCameBack = false;
+    ASSERT_TRUE(game.waitUntil([&] {
+        toolsCameBack |= game.shows("p2_tool_box.png");
+        return game.screen() == "Phase2_RingDimond";
+    }));
+    EXPECT_FALSE(toolsCameBack) << "only to leave again";
     EXPECT_EQ(p2_RingStonNo, 6);
     EXPECT_EQ(game.count("sound PhaseCompleted.mp3"), 1);
 }
