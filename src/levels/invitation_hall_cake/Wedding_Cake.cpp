@@ -149,13 +149,19 @@ void Wedding_Cake::choose(Tool subPanel, int slot) {
         burstAt(items->place(getFormatedString("Cake_deco_Sticker_%d.png", slot), kStickerIcon));
     } else {
         candlePicture->setImage(getFormatedString("candle_%d.png", slot));
-        flamePicture->setVisible(true);
-        candle_anim(flamePicture);
+        lightFlame();
         burstAt(candlePicture);
     }
 }
 
-/// Every call starts one more endless loop, so the flame flickers faster with each candle chosen.
+void Wedding_Cake::lightFlame() {
+    // A candle chosen after the first keeps the flicker that runs.
+    if (flamePicture->isVisible()) return;
+    flamePicture->setVisible(true);
+    candle_anim(flamePicture);
+}
+
+/// Shows one of the flame's pictures, and again every 0.3 s for as long as the screen runs.
 void Wedding_Cake::candle_anim(Picture* sender) {
     const std::string file = getFormatedString("candle_Flame%d.png", randomBelow(3) + 1);
     logDebug("{}", file);

@@ -52,6 +52,7 @@ private:
     void prompt(Tool tool);
     void showNextVariant(CakeLayer& layer);
     void choose(Tool subPanel, int slot);
+    void lightFlame();
     void candle_anim(Picture* sender);
     void burstAt(const Node* picture);
     void completeIfAllToolsUsed();

@@ -56,7 +56,29 @@ TEST_F(CakeTest, EverySlotGivesItsOwnPicture) {
         }
         tap(kClose);
     }
-    EXPECT_EQ(game.layer<Wedding_Cake>()->effectCount(), 8) << "one flicker loop for each candle chosen";
+}
+
+TEST_F(CakeTest, OneFlameFlickersHoweverManyCandlesAreChosen) {
+    game.level(6);
+    tap(tool(5));
+    for (int choice = 0; choice < 40; ++choice) tap(fmt::format("candle_0{}.png", choice % 8), 0.7s);
+    EXPECT_EQ(game.layer<Wedding_Cake>()->effectCount(), 1);
+
+    const std::vector<Shown> everything = game.list();
+    const auto shown =
+        std::ranges::find_if(everything, [](const Shown& thing) { return thing.name.starts_with("candle_Flame"); });
+    ASSERT_NE(shown, everything.end());
+    const auto* flame = static_cast<const Picture*>(shown->node);
+    // It changes at most once every 0.3 s, though a draw may repeat the picture that shows.
+    int changes = 0;
+    std::string file = flame->file();
+    for (int frame = 0; frame < 180; ++frame) {
+        game.frame();
+        if (flame->file() != file) ++changes;
+        file = flame->file();
+    }
+    EXPECT_GT(changes, 0);
+    EXPECT_LE(changes, 10);
 }
 
 TEST_F(CakeTest, TheCakeToolHoldsInputButTheFlowerToolDoesNotAndPromptsNeverOverlap) {
