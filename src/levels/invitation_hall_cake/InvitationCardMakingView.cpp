@@ -34,7 +34,7 @@ constexpr Point kTextOnLeft{391, 377};
 
 /// Designs 3 and 5 have their picture on the right.
 Point textPlaceFor(int design) {
-    return design == 3 || design >= 5 ? kTextOnLeft : kTextOnRight;
+    return design == 3 || design == 5 ? kTextOnLeft : kTextOnRight;
 }
 
 void press(Node* button) {
@@ -92,10 +92,10 @@ void InvitationCardMakingView::createTray() {
 
 void InvitationCardMakingView::createCard() {
     cardPicture = createSprite(this, "Invitation_Used_1_1.png", 516, 358);
-    cardPicture->setTag(1);
+    designCycle = {.count = kVariants, .current = 1};
     textPicture = createSprite(this, "Invitation_Text_1.png", kTextOnRight);
-    textPicture->setTag(1);
     textPicture->setVisible(false);
+    textCycle = {.count = kVariants, .current = 0};
 }
 
 bool InvitationCardMakingView::onTouchesBegan(const Touch& touch, const Event&) {
@@ -162,10 +162,9 @@ void InvitationCardMakingView::chooseDesign() {
     designChosen = true;
     closeTrayAndPanel();
 
-    const int design = cardPicture->tag() + 1;
-    logDebug("\n\t Card->getTag ={}", design);
-    textPicture->setPosition(textPlaceFor(design));
-    showNextVariant(cardPicture, "Invitation_Used_1_%d.png");
+    showNextVariant(cardPicture, designCycle, "Invitation_Used_1_%d.png");
+    logDebug("\n\t Card->getTag ={}", designCycle.current);
+    textPicture->setPosition(textPlaceFor(designCycle.current));
 }
 
 void InvitationCardMakingView::chooseText() {
@@ -174,7 +173,7 @@ void InvitationCardMakingView::chooseText() {
     closeTrayAndPanel();
 
     textPicture->setVisible(true);
-    showNextVariant(textPicture, "Invitation_Text_%d.png");
+    showNextVariant(textPicture, textCycle, "Invitation_Text_%d.png");
 }
 
 void InvitationCardMakingView::openTray() {
@@ -188,12 +187,8 @@ void InvitationCardMakingView::closeTrayAndPanel() {
     sideButtons[kStickers]->setOpacity(OpacityState::kLive);
 }
 
-// The tap after the last variant only rewinds the count, so the pictures run 2, 3, 4, 5, 5, 2, ...
-void InvitationCardMakingView::showNextVariant(Picture* picture, const char* format) {
-    const int variant = picture->tag() + 1;
-    if (variant > kVariants) return picture->setTag(1);
-    picture->setTag(variant);
-    picture->setImage(getFormatedString(format, variant));
+void InvitationCardMakingView::showNextVariant(Picture* picture, VariantCycle& cycle, const char* format) {
+    picture->setImage(getFormatedString(format, cycle.advance()));
     addParticle(this, picture->position());
 }
 

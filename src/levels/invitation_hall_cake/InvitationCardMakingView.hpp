@@ -6,6 +6,7 @@
 #include "levels/common/LevelExit.hpp"
 #include "levels/common/PagedTray.hpp"
 #include "levels/common/StickerEditor.hpp"
+#include "levels/common/VariantCycle.hpp"
 
 namespace zv {
 
@@ -35,7 +36,7 @@ private:
     void chooseText();
     void openTray();
     void closeTrayAndPanel();
-    void showNextVariant(Picture* picture, const char* format);
+    void showNextVariant(Picture* picture, VariantCycle& cycle, const char* format);
     void addSticker(int number);
     void completeIfAllChosen();
 
@@ -49,9 +50,11 @@ private:
     ScreenLayer* sideLayer = nullptr;
     ScreenLayer* trayLayer = nullptr;
     std::array<Picture*, 3> sideButtons{};
-    /// The tags of these two count through their variants.
     Picture* cardPicture = nullptr;
     Picture* textPicture = nullptr;
+    /// The card starts on design 1, and the text is hidden until its first choice.
+    VariantCycle designCycle;
+    VariantCycle textCycle;
 
     bool designChosen = false;
     bool textChosen = false;

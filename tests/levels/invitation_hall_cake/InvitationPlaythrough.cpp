@@ -29,7 +29,7 @@ void playInvitation(Driver& game) {
 
     pressSideButton(game, 1);
     pressSideButton(game, 2);
-    EXPECT_TRUE(game.shows("Invitation_Used_1_2.png") && game.shows("Invitation_Text_2.png"));
+    EXPECT_TRUE(game.shows("Invitation_Used_1_2.png") && game.shows("Invitation_Text_1.png"));
     stage(game, "04-design-and-text");
 
     pressSideButton(game, 3);

@@ -53,27 +53,28 @@ TEST_F(InvitationTest, PlaysToTheEnd) {
     playInvitation(game);
 }
 
-TEST_F(InvitationTest, DesignsCycleWithARestAndMoveTheTextToTheirClearSide) {
+TEST_F(InvitationTest, EachDesignAndTextTapShowsTheNextOfFiveWithABurst) {
+    const auto choose = [this](const char* button, const std::string& shown) {
+        const int before = game.count("sound ToolCompletion.mp3");
+        tapAndWait(button);
+        EXPECT_TRUE(game.shows(shown)) << shown;
+        EXPECT_EQ(game.count("sound ToolCompletion.mp3") - before, 1) << shown;
+    };
     game.level(4);
     EXPECT_FALSE(game.shows("Invitation_Text_1.png"));
-    chooseText();
+    choose("Invitation_SideButton_2.png", "Invitation_Text_1.png");
 
+    // The text keeps to the side of the card that its design leaves clear.
     const struct {
         int design;
         float textX;
-        int bursts;
-    } taps[] = {{2, 641, 1}, {3, 391, 1}, {4, 641, 1}, {5, 391, 1}, {5, 391, 0}, {2, 641, 1}};
-    for (const auto& [design, textX, bursts] : taps) {
-        const int before = game.count("sound ToolCompletion.mp3");
-        chooseDesign();
-        EXPECT_TRUE(game.shows(fmt::format("Invitation_Used_1_{}.png", design))) << design;
-        EXPECT_NEAR(centreOf(game, "Invitation_Text_2.png").x, squeezed({textX, 377}).x, 1) << design;
-        EXPECT_EQ(game.count("sound ToolCompletion.mp3") - before, bursts) << design;
+    } designs[] = {{2, 641}, {3, 391}, {4, 641}, {5, 391}, {1, 641}, {2, 641}};
+    for (const auto& [design, textX] : designs) {
+        choose("Invitation_SideButton_1.png", fmt::format("Invitation_Used_1_{}.png", design));
+        EXPECT_NEAR(centreOf(game, "Invitation_Text_1.png").x, squeezed({textX, 377}).x, 1) << design;
     }
-    for (const int text : {3, 4, 5, 5, 2}) {
-        chooseText();
-        EXPECT_TRUE(game.shows(fmt::format("Invitation_Text_{}.png", text))) << text;
-    }
+    for (const int text : {2, 3, 4, 5, 1, 2})
+        choose("Invitation_SideButton_2.png", fmt::format("Invitation_Text_{}.png", text));
 }
 
 TEST_F(InvitationTest, ButtonsWaitForThePromptButHomeDoesNot) {
