@@ -34,6 +34,9 @@ public:
     int handleArrows(Point point) { return pages.handleArrowTouch(point); }
     /// The index of the frame at the point, among those of the current page.
     std::optional<int> frameAt(Point point) const { return pages.itemAt(point); }
+    /// The same, but a frame of the page just left counts while it still shows.
+    std::optional<int> shownFrameAt(Point point) const { return pages.shownItemAt(point); }
+    bool isOnPage(int index) const { return pages.isOnPage(index); }
 
     int page() const { return pages.page(); }
     const std::vector<Picture*>& frames() const { return pages.allItems(); }

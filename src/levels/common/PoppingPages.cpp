@@ -40,6 +40,15 @@ std::optional<int> PoppingPages::itemAt(Point point) const {
     return std::nullopt;
 }
 
+std::optional<int> PoppingPages::shownItemAt(Point point) const {
+    if (const std::optional<int> index = itemAt(point)) return index;
+    // Items that have shrunk away hold no point.
+    for (int index = 0; index < std::ssize(items); ++index) {
+        if (items[index] && items[index]->contains(point)) return index;
+    }
+    return std::nullopt;
+}
+
 void PoppingPages::turn(Picture* arrow, int step) {
     TapSound();
     TapEffect(arrow);

@@ -23,13 +23,15 @@ public:
     int handleArrowTouch(Point point);
     /// The index of the item under the point. One that is still shrinking away does not count.
     std::optional<int> itemAt(Point point) const;
+    /// The same, but an item of a page just left counts while it still shows.
+    std::optional<int> shownItemAt(Point point) const;
+    bool isOnPage(int index) const { return index / perPage == pageIndex; }
     Picture* item(int index) const { return items[index]; }
     const std::vector<Picture*>& allItems() const { return items; }
 
 private:
     void turn(Picture* arrow, int step);
     void dimArrows();
-    bool isOnPage(int index) const { return index / perPage == pageIndex; }
 
     Picture* backArrow = nullptr;
     Picture* nextArrow = nullptr;

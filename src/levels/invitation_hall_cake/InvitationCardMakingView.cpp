@@ -147,12 +147,18 @@ bool InvitationCardMakingView::handleSideButtons(Point onSide) {
 }
 
 bool InvitationCardMakingView::handleThumbnails(Point onTray) {
-    const std::optional<int> index = tray.frameAt(onTray);
+    // Just after a page turn the new frames are still too small to tap, and the old ones show.
+    const std::optional<int> index = tray.shownFrameAt(onTray);
     if (!index || !BusyNode::isIdle(backdrop)) return false;
     BusyNode::hold(backdrop, kThumbnailWait);
     sound().play("Select a nice sticker.mp3");
     stickerChosen = true;
-    press(tray.frames()[*index]);
+    // A bounce would bring a folding frame back over the new page.
+    if (tray.isOnPage(*index)) {
+        press(tray.frames()[*index]);
+    } else {
+        TapSound();
+    }
     addSticker(*index + 1);
     return true;
 }

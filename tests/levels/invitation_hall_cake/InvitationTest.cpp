@@ -119,12 +119,25 @@ TEST_F(InvitationTest, TrayPagesToBothEndsAndOffersEverySticker) {
     EXPECT_THAT(thumbnailsShown(), ElementsAre(25, 26, 27, 28));
 }
 
-TEST_F(InvitationTest, AFrameTappedWhileItFoldsDoesNotComeBack) {
-    game.level(4);
-    openTray();
-    tapPicture(game, "Invitation_Next.png");
-    tapAndWait("Invitation_Thumb_2_1.png");
-    EXPECT_THAT(thumbnailsShown(), ElementsAre(5, 6, 7, 8));
+TEST_F(InvitationTest, AThumbnailTappedDuringAPageTurnPlacesTheStickerThatShows) {
+    // While the old frame folds away the new one waits, and then grows in.
+    const struct {
+        Seconds afterTheTurn;
+        int sticker;
+    } taps[] = {{0s, 1}, {0.15s, 1}, {0.3s, 5}};
+    for (const auto& [afterTheTurn, sticker] : taps) {
+        game.level(4);
+        openTray();
+        const Point firstSlot = centreOf(game, "Invitation_Thumb_2_1.png");
+        tapPicture(game, "Invitation_Next.png");
+        game.wait(afterTheTurn);
+        const int tapSounds = game.count("sound main panel tap.mp3");
+        game.tap(firstSlot);
+        game.wait(2.1s);
+        EXPECT_TRUE(game.shows(fmt::format("Invitation_Used_2_{}.png", sticker))) << sticker;
+        EXPECT_EQ(game.count("sound main panel tap.mp3") - tapSounds, 1);
+        EXPECT_THAT(thumbnailsShown(), ElementsAre(5, 6, 7, 8));
+    }
 }
 
 TEST_F(InvitationTest, AStickerStaysOnTheCardAndTheLastOneHandledIsPickedFirst) {
