@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kRingLevel = 3;
 constexpr int kCelebrationZ = 200;
-/// How long a choice keeps the side buttons and the thumbnails from acting.
+/// How long a choice keeps the side buttons and the thumbnails from acting, while its prompt is spoken.
 constexpr Seconds kSideButtonWait = 3s;
 constexpr Seconds kThumbnailWait = 2s;
 
@@ -103,15 +103,13 @@ bool InvitationCardMakingView::onTouchesBegan(const Touch& touch, const Event&) 
     chainButtons.handleTouch(touchPoint);
 
     const Point onTray = trayLayer->toLayerSpace(touch);
-    if (!handleTrayArrows(onTray)) {
-        if (handleSideButtons(sideLayer->toLayerSpace(touch)) || handleThumbnails(onTray)) return false;
-        if (stickers.pick(touchPoint, touch.id)) {
-            TapSound();
-            return true;
-        }
-        stickers.useTools(touchPoint);
+    if (handleTrayArrows(onTray)) return true;
+    if (handleSideButtons(sideLayer->toLayerSpace(touch)) || handleThumbnails(onTray)) return false;
+    if (stickers.pick(touchPoint, touch.id)) {
+        TapSound();
+        return true;
     }
-    completeIfAllChosen();
+    stickers.useTools(touchPoint);
     return true;
 }
 
@@ -134,13 +132,14 @@ bool InvitationCardMakingView::handleSideButtons(Point onSide) {
     if (!BusyNode::isIdle(backdrop)) return false;
     for (const SideButton button : {kDesign, kText, kStickers}) {
         if (!OpacityState::isLive(sideButtons[button]) || !sideButtons[button]->contains(onSide)) continue;
-        BusyNode::hold(backdrop, kSideButtonWait);
         press(sideButtons[button]);
         switch (button) {
             case kDesign: chooseDesign(); break;
             case kText: chooseText(); break;
-            case kStickers: openTray(); break;
+            // It has no prompt to wait for, and cannot be tapped again while the tray is open.
+            case kStickers: openTray(); return true;
         }
+        completeIfAllChosen(kSideButtonWait);
         return true;
     }
     return false;
@@ -150,8 +149,7 @@ bool InvitationCardMakingView::handleThumbnails(Point onTray) {
     // Just after a page turn the new frames are still too small to tap, and the old ones show.
     const std::optional<int> index = tray.shownFrameAt(onTray);
     if (!index || !BusyNode::isIdle(backdrop)) return false;
-    BusyNode::hold(backdrop, kThumbnailWait);
-    sound().play("Select a nice sticker.mp3");
+    prompt("Select a nice sticker.mp3", kThumbnailWait);
     stickerChosen = true;
     // A bounce would bring a folding frame back over the new page.
     if (tray.isOnPage(*index)) {
@@ -160,11 +158,12 @@ bool InvitationCardMakingView::handleThumbnails(Point onTray) {
         TapSound();
     }
     addSticker(*index + 1);
+    completeIfAllChosen(kThumbnailWait);
     return true;
 }
 
 void InvitationCardMakingView::chooseDesign() {
-    sound().play("Select a beautiful design.mp3");
+    prompt("Select a beautiful design.mp3", kSideButtonWait);
     designChosen = true;
     closeTrayAndPanel();
 
@@ -174,12 +173,17 @@ void InvitationCardMakingView::chooseDesign() {
 }
 
 void InvitationCardMakingView::chooseText() {
-    sound().play("Pick some text for invitation.mp3");
+    prompt("Pick some text for invitation.mp3", kSideButtonWait);
     textChosen = true;
     closeTrayAndPanel();
 
     textPicture->setVisible(true);
     showNextVariant(textPicture, textCycle, "Invitation_Text_%d.png");
+}
+
+void InvitationCardMakingView::prompt(const char* line, Seconds wait) {
+    BusyNode::hold(backdrop, wait);
+    sound().play(line);
 }
 
 void InvitationCardMakingView::openTray() {
@@ -202,10 +206,11 @@ void InvitationCardMakingView::addSticker(int number) {
     stickers.AddSticker(getFormatedString("Invitation_Used_2_%d.png", number));
 }
 
-void InvitationCardMakingView::completeIfAllChosen() {
+void InvitationCardMakingView::completeIfAllChosen(Seconds promptTime) {
     if (!designChosen || !textChosen || !stickerChosen || levelDone) return;
     levelDone = true;
-    run(chain(waitFor(1s), call([] { sound().play("Wow Card is ready it looks very nice.mp3"); }), waitFor(1s),
+    // The closing line waits for the last choice's prompt.
+    run(chain(waitFor(promptTime), call([] { sound().play("Wow Card is ready it looks very nice.mp3"); }), waitFor(1s),
               call([this] {
                   LevelCompleteSignal::burst(this, kCelebrationZ);
                   LevelCompleteSignal::pulseHome(levelExit.homeButton, 0.9f, 0.5s);

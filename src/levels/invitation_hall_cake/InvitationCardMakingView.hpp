@@ -34,11 +34,13 @@ private:
 
     void chooseDesign();
     void chooseText();
+    void prompt(const char* line, Seconds wait);
     void openTray();
     void closeTrayAndPanel();
     void showNextVariant(Picture* picture, VariantCycle& cycle, const char* format);
     void addSticker(int number);
-    void completeIfAllChosen();
+    /// Starts the closing line and burst once all three have been chosen.
+    void completeIfAllChosen(Seconds promptTime);
 
     LevelExit levelExit;
     ChainButtons chainButtons;

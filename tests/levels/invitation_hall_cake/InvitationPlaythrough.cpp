@@ -33,13 +33,15 @@ void playInvitation(Driver& game) {
     stage(game, "04-design-and-text");
 
     pressSideButton(game, 3);
-    placeSticker(game, 3, squeezed({790, 530}));
-    placeSticker(game, 2, squeezed({500, 190}));
+    tapPicture(game, "Invitation_Next.png");
+    game.wait(0.5s);
+    tapPicture(game, "Invitation_Back.png");
+    game.wait(0.5s);
     EXPECT_FALSE(game.expect("sound Wow Card is ready"));
+    placeSticker(game, 3, squeezed({790, 530}));
     stage(game, "04-stickers");
 
-    tapPicture(game, "Invitation_Next.png");
-    game.wait(2.8s);
+    placeSticker(game, 2, squeezed({500, 190}));
     EXPECT_TRUE(game.expect("sound Wow Card is ready it looks very nice.mp3"));
     EXPECT_TRUE(game.expect("sound PhaseCompleted.mp3"));
     stage(game, "04-complete");

@@ -77,25 +77,48 @@ TEST_F(InvitationTest, EachDesignAndTextTapShowsTheNextOfFiveWithABurst) {
         choose("Invitation_SideButton_2.png", fmt::format("Invitation_Text_{}.png", text));
 }
 
-TEST_F(InvitationTest, ButtonsWaitForThePromptButHomeDoesNot) {
+TEST_F(InvitationTest, ButtonsWaitForAPromptButHomeDoesNot) {
     game.level(4);
     tapAndWait("Invitation_SideButton_1.png", 2.8s);
     tapPicture(game, "Invitation_SideButton_1.png");
     EXPECT_TRUE(game.shows("Invitation_Used_1_2.png"));
+
+    // The sticker button speaks no prompt, so its tray takes a tap at once.
+    game.wait(0.3s);
+    tapAndWait("Invitation_SideButton_3.png", 0.4s);
+    tapAndWait("Invitation_Thumb_2_1.png", 0s);
+    EXPECT_TRUE(game.shows("Invitation_Used_2_1.png"));
     leaveByHome(game);
 }
 
-TEST_F(InvitationTest, CompletesOnceOnTheTouchAfterTheLastChoice) {
-    startWithSticker();
-    chooseText();
-    chooseDesign();
-    EXPECT_EQ(game.count("sound Wow Card"), 0);
+TEST_F(InvitationTest, CompletesOnceWhenTheLastOfTheThreeIsChosen) {
+    constexpr const char* kDesign = "Invitation_SideButton_1.png";
+    constexpr const char* kText = "Invitation_SideButton_2.png";
+    constexpr const char* kTray = "Invitation_SideButton_3.png";
+    constexpr const char* kSticker = "Invitation_Thumb_2_1.png";
+    // The closing line waits for the prompt of the last choice.
+    const struct {
+        std::vector<const char*> taps;
+        Seconds prompt;
+    } orders[] = {{{kTray, kSticker, kText, kDesign}, 3s},
+                  {{kTray, kSticker, kDesign, kText}, 3s},
+                  {{kDesign, kText, kTray, kSticker}, 2s}};
+    for (const auto& [taps, prompt] : orders) {
+        const int lines = game.count("sound Wow Card");
+        const int bursts = game.count("sound PhaseCompleted.mp3");
+        game.level(4);
+        for (const char* button : taps) tapAndWait(button, button == taps.back() ? prompt - 0.1s : 3.1s);
+        EXPECT_EQ(game.count("sound Wow Card"), lines) << taps.back();
 
-    for (int tap = 0; tap < 2; ++tap) {
+        game.wait(0.2s);
+        EXPECT_EQ(game.count("sound Wow Card"), lines + 1) << taps.back();
+        game.wait(1s);
+        EXPECT_EQ(game.count("sound PhaseCompleted.mp3"), bursts + 1) << taps.back();
+
         game.tap(kEmptyDesk);
-        game.wait(2.2s);
-        EXPECT_EQ(game.count("sound Wow Card"), 1);
-        EXPECT_EQ(game.count("sound PhaseCompleted.mp3"), 1);
+        tapAndWait(kDesign);
+        EXPECT_EQ(game.count("sound Wow Card"), lines + 1) << taps.back();
+        EXPECT_EQ(game.count("sound PhaseCompleted.mp3"), bursts + 1) << taps.back();
     }
 }
 
