@@ -22,9 +22,9 @@ enum CategoryNumber {
 // clang-format on
 
 enum class AtStart {
-    /// Shows variant 1, so the first tap gives variant 2.
+    /// Shows variant 1.
     Chosen,
-    /// Shows variant 1, and so does the first tap.
+    /// Shows variant 1 in the narrow layout only.
     Shown,
     Hidden,
 };
@@ -99,7 +99,8 @@ HallRoom::HallRoom(Node& layer) : screen(layer) {
             createSprite(&screen, getFormatedString(row.variants, 1), position * designScale() + inset(side), z);
         picture->setScaleX(widthAtStart(row.atStart));
         categories[category].pictures.push_back(picture);
-        categories[category].variantIndex = {kVariantCount, row.atStart == AtStart::Chosen ? 1 : 0};
+        // What shows at start counts as chosen, so that the first tap changes it.
+        categories[category].variantIndex = {kVariantCount, picture->scale().x != 0 ? 1 : 0};
     }
 }
 

@@ -46,14 +46,29 @@ TEST_F(HallTest, PlaysToTheEnd) {
     playHall(game);
 }
 
-TEST_F(HallTest, EveryVariantLoadsAndTheCycleWraps) {
+TEST_F(HallTest, EveryTapShowsTheNextVariantAndTheCycleWraps) {
+    // In the order of the buttons. What shows at start is variant 1, so that the first tap gives variant 2.
+    const struct {
+        const char* variants;
+        bool showsAtStart;
+    } categories[] = {
+        {"wh_used_wall_{}.png", true},        {"wh_used_floor_{}.png", true},        {"wh_used_stage_{}.png", true},
+        {"wh_used_curtain_{}.png", true},     {"wh_used_flowerpot_{}.png", true},    {"wh_used_walldeco_{}.png", true},
+        {"wh_used_cake_table_{}.png", false}, {"wh_used_diningTable_{}.png", false}, {"wh_used_chair_{}.png", false},
+        {"wh_used_baloon_{}.png", true},      {"wh_used_cake_{}.png", false},        {"wh_used_candle_{}.png", false},
+        {"wh_used_glass_{}.png", false},      {"wh_used_food_{}.png", false},        {"wh_used_light_{}.png", false},
+    };
     openHall();
     for (int number = 1; number <= 15; ++number) {
+        const auto& [variants, showsAtStart] = categories[number - 1];
+        EXPECT_EQ(game.shows(fmt::format(fmt::runtime(variants), 1)), showsAtStart) << variants;
         if (number == 6 || number == 11) tap(kDown);
-        for (int taps = 0; taps < 6; ++taps) tap(button(number));
+        for (int taps = 1; taps <= 6; ++taps) {
+            tap(button(number));
+            const int variant = (showsAtStart ? taps : taps - 1) % 5 + 1;
+            EXPECT_TRUE(game.shows(fmt::format(fmt::runtime(variants), variant))) << variants << " " << variant;
+        }
     }
-    for (const char* file : {"wh_used_wall_2.png", "wh_used_curtain_1.png", "wh_used_light_1.png"})
-        EXPECT_TRUE(game.shows(file)) << file;
     EXPECT_EQ(game.count("PhaseCompleted.mp3"), 1);
 }
 
