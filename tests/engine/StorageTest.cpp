@@ -1,5 +1,6 @@
 #include <sys/wait.h>
 
+#include <cctype>
 #include <csignal>
 #include <filesystem>
 #include <thread>
@@ -38,6 +39,119 @@ TEST_F(StorageTest, ADamagedSettingsFileIsSetAsideAndItsUnlocksAreKept) {
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(FileService::read(path + ".damaged"), damaged);
     expectError("other.json");
+}
+
+/// Whether two stores hold the same under a key, of whatever type.
+bool sameEntry(const SettingsStore& one, const SettingsStore& other, const std::string& key) {
+    return one.getBool(key) == other.getBool(key) && one.getInt(key) == other.getInt(key) &&
+           one.getFloat(key) == other.getFloat(key) && one.getString(key) == other.getString(key);
+}
+
+/// An entry of a settings file as the store writes it, one a line, and the length of file that holds it
+/// whole: up to the comma or line break after its value, or up to its value's end where that shows itself.
+struct Entry {
+    std::string key;
+    std::size_t wholeAt;
+};
+
+std::vector<Entry> entriesOf(const std::string& text) {
+    std::vector<Entry> entries;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, end - start);
+        if (const std::size_t colon = line.find("\": "); colon != std::string::npos) {
+            const std::size_t valueEnd = start + line.find_last_not_of(',') + 1;
+            const bool number = std::isdigit(line[colon + 3]) || line[colon + 3] == '-';
+            entries.push_back({line.substr(3, colon - 3), number ? valueEnd + 1 : valueEnd});
+        }
+        start = end + 1;
+    }
+    return entries;
+}
+
+TEST_F(StorageTest, ASettingsFileCutShortKeepsEveryEntryThatItHoldsWhole) {
+    const std::string path = files().writablePath() + "settings.json";
+    settings().set("TempItem", "WatchAd11");
+    settings().set("WatchAd11", true);
+    settings().store("WatchAd9", true);
+    const std::string real = FileService::read(path);
+    SettingsStore original;
+    original.open(path);
+    const std::vector<Entry> entries = entriesOf(real);
+    ASSERT_GT(entries.size(), 8u);
+    ASSERT_EQ(entries.back().key, "WatchAd9");
+
+    const auto expectKept = [&](const std::string& text, auto isKept) {
+        const std::string damaged = writeFile("damaged.json", text);
+        SettingsStore store;
+        store.open(damaged);
+        EXPECT_TRUE(store.flush());
+        SettingsStore again;
+        again.open(damaged);
+        for (const auto& [key, wholeAt] : entries) {
+            const SettingsStore absent;
+            EXPECT_TRUE(sameEntry(store, isKept(key, wholeAt) ? original : absent, key) ||
+                        (!isKept(key, wholeAt) && sameEntry(store, original, key)))
+                << key << " in " << text.size() << " bytes";
+            EXPECT_TRUE(sameEntry(store, again, key)) << key << " in " << text.size() << " bytes";
+        }
+        std::filesystem::remove(damaged + ".damaged");
+        expectError(damaged + ": ");
+    };
+    for (std::size_t length = 0; length < real.size(); ++length) {
+        expectKept(real.substr(0, length), [&](const std::string&, std::size_t wholeAt) { return wholeAt <= length; });
+    }
+    const auto all = [](const std::string&, std::size_t) { return true; };
+    expectKept(real + "\n\x01garbage {\"WatchAd10\": tr", all);
+    expectKept(real + '\n' + real, all);
+    std::string withNul = real;
+    withNul[withNul.find("SpineIndex") + 3] = '\0';
+    expectKept(withNul, [](const std::string& key, std::size_t) { return key != "SpineIndex"; });
+}
+
+TEST_F(StorageTest, TheStoreWritesOnlyWhatItCanReadBack) {
+    const std::string path = files().writablePath() + "absurd.json";
+    const auto roundTrip = [&](const std::function<void(SettingsStore&)>& fill, const std::vector<std::string>& keys) {
+        SettingsStore store;
+        store.open(path);
+        fill(store);
+        store.set("written", true);
+        ASSERT_TRUE(store.flush());
+        SettingsStore again;
+        again.open(path);
+        EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+        for (const std::string& key : keys) EXPECT_TRUE(sameEntry(store, again, key)) << key;
+        EXPECT_TRUE(again.getBool("written"));
+        std::filesystem::remove(path);
+    };
+
+    const std::string numbers = R"({"big": 1e39, "small": -1e39, "tiny": 1e-60,
+        "count": 99999999999999999999999, "debt": -4294967296, "most": 18446744073709551615})";
+    roundTrip([&](SettingsStore&) { writeFile("absurd.json", numbers); },
+              {"big", "small", "tiny", "count", "debt", "most"});
+    SettingsStore read;
+    read.open(writeFile("absurd.json", numbers));
+    EXPECT_EQ(read.getFloat("big"), std::numeric_limits<float>::max());
+    EXPECT_EQ(read.getFloat("small"), std::numeric_limits<float>::lowest());
+    EXPECT_EQ(read.getInt("debt"), std::numeric_limits<int>::min());
+    std::filesystem::remove(path);
+
+    const std::string longText(1 << 20, 'x');
+    const std::string nul("a\0b", 3);
+    roundTrip(
+        [&](SettingsStore& store) {
+            store.set("nan", std::numeric_limits<float>::quiet_NaN());
+            store.set("infinity", std::numeric_limits<float>::infinity());
+            store.set("-infinity", -std::numeric_limits<float>::infinity());
+            store.set("least", std::numeric_limits<int>::min());
+            store.set("long", longText);
+            store.set("ill-formed", std::string("\xff\xfe \xc3 \xed\xa0\x80 \xf0\x9f\x98"));
+            store.set("nul", nul);
+            store.set(std::string("key \xc0\xaf"), true);
+            store.set(nul, 2);
+        },
+        {"nan", "infinity", "-infinity", "least", "long", "ill-formed", "nul", "key \xc0\xaf", nul});
+    for (const char* key : {"nan", "infinity", "-infinity"}) expectError(fmt::format("setting {} cannot hold", key));
 }
 
 TEST_F(StorageTest, AnUnlockThatCannotBeWrittenHoldsAndIsWrittenLater) {

@@ -1,12 +1,14 @@
 #include "engine/storage/SettingsStore.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <string_view>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Unicode.hpp"
 #include "engine/storage/FileService.hpp"
 
 namespace zv {
@@ -14,10 +16,24 @@ namespace {
 
 using Json = nlohmann::json;
 
+using FloatLimits = std::numeric_limits<float>;
+
+/// The value as the file can hold it: JSON has no infinities and no NaN, and its text is well-formed UTF-8.
+SettingsStore::Value writable(SettingsStore::Value value) {
+    if (auto* number = std::get_if<float>(&value)) {
+        *number = std::isnan(*number) ? 0.f : std::clamp(*number, FloatLimits::lowest(), FloatLimits::max());
+    } else if (auto* text = std::get_if<std::string>(&value)) {
+        *text = wellFormedUtf8(*text);
+    }
+    return value;
+}
+
 SettingsStore::Value toValue(const Json& json) {
     using IntLimits = std::numeric_limits<int>;
     if (json.is_boolean()) return json.get<bool>();
-    if (json.is_number_float()) return json.get<float>();
+    if (json.is_number_float()) {
+        return static_cast<float>(std::clamp<double>(json, FloatLimits::lowest(), FloatLimits::max()));
+    }
     if (json.is_number()) return static_cast<int>(std::clamp<double>(json, IntLimits::min(), IntLimits::max()));
     return json.get<std::string>();
 }
@@ -29,12 +45,20 @@ void readInto(Values& values, const std::string& text) {
     for (const auto& [key, json] : stored) values[key] = toValue(json);
 }
 
-/// The file holds one entry a line, so the lines that damage has spared can be read by themselves.
-void salvageInto(Values& values, const std::string& text) {
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line) && !lines.eof();) {
+/// The file holds one entry a line, so the entries that damage has spared can be read one by one. A line
+/// that the file goes on after is whole. The last one may have been cut short: it counts if its value
+/// shows its own end, which a number does not ("12" may have been "125").
+void salvageInto(Values& values, std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, end);
+        const bool mayBeCut = end == text.size() && !line.ends_with(',');
+        text.remove_prefix(std::min(end + 1, text.size()));
         try {
-            readInto(values, '{' + line.substr(0, line.find_last_not_of(',') + 1) + '}');
+            const auto entries = Json::parse(fmt::format("{{{}}}", line.substr(0, line.find_last_not_of(',') + 1)));
+            for (const auto& [key, json] : entries.get<Json::object_t>()) {
+                if (!(mayBeCut && json.is_number())) values[key] = toValue(json);
+            }
         } catch (const Json::exception&) {
             logDebug("a line of the settings is lost");
         }
@@ -73,7 +97,7 @@ void SettingsStore::open(const std::string& path) {
 template <class T>
 T SettingsStore::get(const std::string& key) const {
     const std::lock_guard lock(mutex);
-    const auto found = values.find(key);
+    const auto found = values.find(wellFormedUtf8(key));
     const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
     return value ? *value : T{};
 }
@@ -92,9 +116,14 @@ std::string SettingsStore::getString(const std::string& key) const {
 }
 
 void SettingsStore::set(const std::string& key, Value value) {
+    const std::string name = wellFormedUtf8(key);
+    Value stored = writable(value);
+    if (const float* number = std::get_if<float>(&value); number && !std::isfinite(*number)) {
+        logError("the setting {} cannot hold {}, and holds {} instead", name, *number, std::get<float>(stored));
+    }
     const std::lock_guard lock(mutex);
-    if (const auto found = values.find(key); found != values.end() && found->second == value) return;
-    values[key] = std::move(value);
+    if (const auto found = values.find(name); found != values.end() && found->second == stored) return;
+    values[name] = std::move(stored);
     changed = true;
 }
 
