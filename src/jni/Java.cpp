@@ -1,12 +1,20 @@
 #include "jni/Java.hpp"
 
+#include "engine/core/Unicode.hpp"
+
 namespace zv::java {
 
 std::string toString(JNIEnv* env, jstring text) {
     if (!text) return {};
-    std::string copy(env->GetStringUTFLength(text), '\0');
-    env->GetStringUTFRegion(text, 0, env->GetStringLength(text), copy.data());
-    return copy;
+    // The host's own UTF-8 is not the standard kind: it writes a character beyond U+FFFF as two surrogates.
+    std::u16string characters(env->GetStringLength(text), u'\0');
+    env->GetStringRegion(text, 0, static_cast<jsize>(characters.size()), reinterpret_cast<jchar*>(characters.data()));
+    return toUtf8(characters);
+}
+
+jstring toJava(JNIEnv* env, const std::string& text) {
+    const std::u16string characters = toUtf16(text);
+    return env->NewString(reinterpret_cast<const jchar*>(characters.data()), static_cast<jsize>(characters.size()));
 }
 
 std::vector<std::string> toStrings(JNIEnv* env, jobjectArray array) {

@@ -17,7 +17,10 @@
 namespace zv::java {
 
 // Copies of the host's values. A null string, array or element is empty.
+/// UTF-8; a lone surrogate becomes U+FFFD.
 std::string toString(JNIEnv* env, jstring text);
+/// A string of the host with the same text; what is not UTF-8 in `text` becomes U+FFFD.
+jstring toJava(JNIEnv* env, const std::string& text);
 std::vector<std::string> toStrings(JNIEnv* env, jobjectArray array);
 std::vector<int> toInts(JNIEnv* env, jintArray array);
 std::vector<float> toFloats(JNIEnv* env, jfloatArray array);

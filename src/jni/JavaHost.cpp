@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Log.hpp"
+#include "jni/Java.hpp"
 #include "shell/BuildSettings.hpp"
 
 namespace zv {
@@ -17,7 +18,7 @@ struct ToJava {
     jvalue operator()(int value) const { return {.i = value}; }
     jvalue operator()(long long value) const { return {.j = value}; }
     jvalue operator()(float value) const { return {.f = value}; }
-    jvalue operator()(const std::string& value) const { return {.l = env->NewStringUTF(value.c_str())}; }
+    jvalue operator()(const std::string& value) const { return {.l = java::toJava(env, value)}; }
 };
 
 std::string classPath(const char* hostClass) {

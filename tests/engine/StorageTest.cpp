@@ -232,6 +232,10 @@ TEST_F(StorageTest, NamesAreCaseSensitiveAndAStaleSoundIdStopsNothing) {
     EXPECT_EQ(sound().play(""), 0u);
     EXPECT_EQ(sound().play("tap.MP3"), 0u);
     expectError("tap.MP3");
+    const std::string beforeNul("Tap.mp3\0.png", 12);
+    EXPECT_FALSE(files().exists(beforeNul));
+    EXPECT_EQ(sound().play(beforeNul), 0u);
+    expectError("a NUL in it");
 
     const SoundId first = sound().play("Tap.mp3");
     sound().stop(first);

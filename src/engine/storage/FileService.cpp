@@ -27,6 +27,11 @@ bool writeToDisk(const std::string& path, std::string_view bytes) {
            std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0;
 }
 
+/// The system would read such a name only up to the NUL, and so open another file.
+bool holdsNul(const std::string& name) {
+    return name.find('\0') != std::string::npos;
+}
+
 }  // namespace
 
 FileService::FileService(const std::string& assetDirectory, const std::string& writableDirectory)
@@ -42,10 +47,11 @@ std::string FileService::pathOf(const std::string& name) const {
 
 bool FileService::exists(const std::string& name) const {
     std::error_code error;
-    return fs::is_regular_file(pathOf(name), error);
+    return !holdsNul(name) && fs::is_regular_file(pathOf(name), error);
 }
 
 std::string FileService::read(const std::string& path) {
+    if (holdsNul(path)) throw std::runtime_error("a name with a NUL in it names no file");
     std::error_code error;
     const auto size = fs::file_size(path, error);
     if (error) throw std::runtime_error(error.message());
