@@ -3,6 +3,7 @@
 #include <cctype>
 #include <csignal>
 #include <filesystem>
+#include <random>
 #include <thread>
 
 #include "engine/audio/DeviceOutput.hpp"
@@ -226,6 +227,57 @@ TEST_F(StorageTest, EveryKindOfBadAssetGivesOneErrorAndNothingElse) {
     }
     game.wait(0.1s);
     game.draw();
+}
+
+/// The offset and length of a table in a TrueType font.
+std::pair<std::size_t, std::size_t> fontTable(const std::string& font, std::string_view tag) {
+    const auto number = [&](std::size_t at) {
+        std::size_t value = 0;
+        for (std::size_t index = at; index < at + 4; ++index)
+            value = value << 8 | static_cast<unsigned char>(font[index]);
+        return value;
+    };
+    const std::size_t tables = number(4) >> 16;
+    for (std::size_t record = 12; record < 12 + 16 * tables; record += 16) {
+        if (font.compare(record, 4, tag) == 0) return {number(record + 8), number(record + 12)};
+    }
+    return {0, 0};
+}
+
+TEST_F(StorageTest, AFontOrSoundThatOpensButFailsIsNamedOnceHoweverOftenItIsUsed) {
+    std::string font = FileService::read(files().pathOf("arial.ttf"));
+    const auto [outlines, length] = fontTable(font, "glyf");
+    ASSERT_GT(length, 0u);
+    // The outlines of the first fifth are spared, and "e" with them: the font opens, and sets some text.
+    for (std::size_t index = outlines + length / 5; index < outlines + length; index += 7) font[index] ^= 0x5A;
+    const std::string fontFile = writeFile("half.ttf", font);
+    const std::string sentence = "The quick brown fox jumps over the lazy dog";
+    EXPECT_GT(createLabel(layer, "e", fontFile, 0, 0, 20, {}, 0)->size().x, 0);
+    for (int visit = 0; visit < 3; ++visit) {
+        display().replaceScreen(makeScreen<ScreenLayer>());
+        game.frame();
+        for (int caption = 0; caption < 3; ++caption) {
+            EXPECT_EQ(createLabel(game.layer<ScreenLayer>(), sentence, fontFile, 0, 0, 20, {}, 0)->size(), Size(0));
+        }
+        game.draw();
+    }
+    expectError(fontFile);
+
+    // Frames of 128 kbit/s at 44.1 kHz, 417 bytes each: a header that a player takes, and noise after it.
+    std::mt19937 noise(7);
+    std::string frame = "\xFF\xFB\x90\x64";
+    frame.resize(417);
+    std::string frames;
+    for (int count = 0; count < 40; ++count) {
+        for (std::size_t index = 4; index < frame.size(); ++index) frame[index] = static_cast<char>(noise());
+        frames += frame;
+    }
+    for (const std::string& file : {writeFile("one frame.mp3", frame), writeFile("frames.mp3", frames)}) {
+        for (int play = 0; play < 3; ++play) EXPECT_EQ(sound().play(file), 0u);
+        sound().playMusic(file);
+        expectError(file);
+    }
+    game.wait(0.1s);
 }
 
 TEST_F(StorageTest, NamesAreCaseSensitiveAndAStaleSoundIdStopsNothing) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Log.hpp"
 #include "engine/storage/FileService.hpp"
@@ -26,6 +27,8 @@ struct FontCache::Font {
     /// The face reads from these for as long as it is open.
     std::string bytes;
     std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> face;
+    /// A font that opens may still fail on some text. The log names it once, not once a caption.
+    bool failed = false;
 };
 
 FontCache::FontCache() {
@@ -53,7 +56,7 @@ Image FontCache::render(const std::string& text, const TextStyle& style, float z
         return Image::adopt(TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), {255, 255, 255, 255},
                                                            static_cast<Uint32>(style.wrapWidth * zoom)));
     } catch (const std::exception& error) {
-        logError("{}: cannot set \"{}\": {}", style.font, text, error.what());
+        if (!std::exchange(font->failed, true)) logError("{}: cannot set \"{}\": {}", style.font, text, error.what());
         return {};
     }
 }
