@@ -13,7 +13,8 @@ class SettingsStore {
 public:
     using Value = std::variant<bool, int, float, std::string>;
 
-    /// Takes the values in the file at `path`. A damaged file is set aside, and what can be read of it is kept.
+    /// Takes the values in the file at `path`. A damaged file is set aside, and every entry that it holds
+    /// whole is kept.
     void open(const std::string& path);
 
     bool getBool(const std::string& key) const;
@@ -21,6 +22,8 @@ public:
     float getFloat(const std::string& key) const;
     std::string getString(const std::string& key) const;
 
+    /// Holds the value as the file can: text as well-formed UTF-8, and a float that is not finite as the
+    /// nearest finite one (NaN as 0), which is logged. So the store never writes a file it would refuse.
     void set(const std::string& key, Value value);
     /// Writes the file if anything has changed. A failure is logged and gives false.
     bool flush();
