@@ -1,6 +1,7 @@
 #include "engine/graphics/Coverage.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zv {
 
@@ -13,14 +14,16 @@ Coverage::Coverage(int textureWidth, int textureHeight, Kind kind)
 
 template <class Visit>
 void Coverage::forEachCell(const Rect& area, Visit visit) const {
-    // Beyond its edges a texture repeats its outermost texels.
-    const auto cellAt = [](float texel, int count) {
-        return static_cast<int>(std::clamp(texel / kCell, 0.f, static_cast<float>(count - 1)));
+    // Beyond its edges a texture repeats its outermost texels; an edge that is not a number takes in
+    // the whole texture.
+    const auto cellAt = [](float texel, int count, int unknown) {
+        return std::isnan(texel) ? unknown
+                                 : static_cast<int>(std::clamp(texel / kCell, 0.f, static_cast<float>(count - 1)));
     };
-    const int firstColumn = cellAt(area.x, columns);
-    const int lastColumn = std::max(firstColumn, cellAt(area.right() - 0.01f, columns));
-    const int firstRow = cellAt(area.y, rows);
-    const int lastRow = std::max(firstRow, cellAt(area.top() - 0.01f, rows));
+    const int firstColumn = cellAt(area.x, columns, 0);
+    const int lastColumn = std::max(firstColumn, cellAt(area.right() - 0.01f, columns, columns - 1));
+    const int firstRow = cellAt(area.y, rows, 0);
+    const int lastRow = std::max(firstRow, cellAt(area.top() - 0.01f, rows, rows - 1));
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) visit(column, row, row * columns + column);
     }

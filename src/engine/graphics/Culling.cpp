@@ -19,7 +19,8 @@ public:
     Culler(int width, int height)
         : target(Rect::between({0, 0}, {width, height})),
           columns((width + kCell - 1) / kCell),
-          hidden(static_cast<std::size_t>(columns) * ((height + kCell - 1) / kCell), false) {}
+          rows((height + kCell - 1) / kCell),
+          hidden(static_cast<std::size_t>(columns) * rows, false) {}
 
     void add(const Quad& quad) {
         if (quad.isUpright() && quad.reach.width * quad.reach.height > kSmallArea) {
@@ -38,10 +39,13 @@ private:
         int firstColumn, endColumn, firstRow, endRow;
     };
 
-    static Cells cellsOf(const Rect& area) {
-        const auto first = [](float pixel) { return static_cast<int>(pixel / kCell); };
-        const auto end = [](float pixel) { return static_cast<int>(std::ceil(pixel / kCell)); };
-        return {first(area.x), end(area.right()), first(area.y), end(area.top())};
+    Cells cellsOf(const Rect& area) const {
+        // Quads reach only into the target, but the grid is kept to whatever the arithmetic gives.
+        const auto toGrid = [](float cell, int count) {
+            return std::isnan(cell) ? 0 : static_cast<int>(std::clamp(cell, 0.f, static_cast<float>(count)));
+        };
+        return {toGrid(area.x / kCell, columns), toGrid(std::ceil(area.right() / kCell), columns),
+                toGrid(area.y / kCell, rows), toGrid(std::ceil(area.top() / kCell), rows)};
     }
 
     static Rect span(int firstColumn, int endColumn, int row) {
@@ -108,7 +112,7 @@ private:
     }
 
     Rect target;
-    int columns;
+    int columns, rows;
     std::vector<char> hidden;
 };
 

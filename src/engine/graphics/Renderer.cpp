@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <glm/common.hpp>
 
 #include "engine/graphics/Culling.hpp"
@@ -82,6 +83,19 @@ bool shareBatch(const Piece& first, const Piece& second) {
            a.shading == b.shading && (a.tint == kUntinted) == (b.tint == kUntinted);
 }
 
+bool isFinite(const Transform& transform) {
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            if (!std::isfinite(transform[column][row])) return false;
+        }
+    }
+    return true;
+}
+
+bool isFinite(const Rect& area) {
+    return std::isfinite(area.x) && std::isfinite(area.y) && std::isfinite(area.width) && std::isfinite(area.height);
+}
+
 /// Keeps a canvas's own coverage true without reading its pixels back.
 void noteDrawn(Coverage& coverage, const Piece& piece) {
     const Blend pair = piece.quad->paint.blend;
@@ -134,6 +148,9 @@ void Renderer::draw(const Transform& transform, const Rect& box, const Rect& tex
     // A canvas cannot be drawn into itself.
     if (!paint.texture || paint.texture == target->texture() || texels.width == 0 || texels.height == 0) return;
     const Transform place = transform * placement(box.origin(), 0, box.size());
+    // A node placed or scaled beyond what a float holds shows nothing, and the culler's arithmetic needs
+    // finite numbers. A reach that is not a number has no area either.
+    if (!isFinite(place) || !isFinite(texels)) return;
     const Rect reach = transformed(place, Rect{0, 0, 1, 1}).overlap(limit);
     if (!reach.hasArea()) return;
 

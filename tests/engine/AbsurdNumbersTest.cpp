@@ -1,0 +1,129 @@
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <map>
+
+#include "engine/graphics/Culling.hpp"
+#include "engine/particles/ParticleEmitter.hpp"
+#include "engine/skeleton/SkeletalFigure.hpp"
+#include "support/Stage.hpp"
+
+// Files with numbers that no real asset holds: each is named once in the log with what is wrong or what
+// was cut, and the game draws on.
+
+namespace zv {
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+/// A square on an arm, which turns from red to blue; the atlas's page is red on the left and blue on the right.
+constexpr const char* kSkeleton = R"({
+  "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": BONE_X, "scaleX": SCALE}],
+  "attachments": {"red": {"region": "red", "x": 50, "width": WIDTH, "height": 120}},
+  "slots": [{"name": "square", "bone": "arm", "attachment": "red"}],
+  "animations": [{"name": "Idle", "duration": DURATION,
+                  "bones": {"arm": {"move": [[TIME, 0, 0], [2, MOVE, 0]]}},
+                  "slots": {"square": {"colour": [[0, TINT, 1, 1, 1], [1, 1, 1, 1, 1]]}}}]})";
+
+class AbsurdNumbersTest : public StageTest {
+protected:
+    AbsurdNumbersTest() {
+        Image image(16, 8, kRed);
+        for (int row = 0; row < 8; ++row) std::fill_n(&image.at(8, row), 8, kBlue);
+        page = writePicture("doll.png", image);
+    }
+
+    /// A figure at (500, 300) whose square shows round (650, 300), playing its animation.
+    SkeletalFigure* addFigure(const std::string& name, const std::string& region,
+                              const std::map<std::string, std::string>& numbers = {}) {
+        std::string skeleton = kSkeleton;
+        const std::map<std::string, std::string> usual{{"BONE_X", "100"}, {"SCALE", "1"}, {"WIDTH", "120"},
+                                                       {"DURATION", "2"}, {"TIME", "0"},  {"MOVE", "0"},
+                                                       {"TINT", "1"}};
+        for (const auto& [placeholder, fallback] : usual) {
+            const auto given = numbers.find(placeholder);
+            skeleton.replace(skeleton.find(placeholder), placeholder.size(),
+                             given == numbers.end() ? fallback : given->second);
+        }
+        const std::string atlas = writeFile(name + ".atlas", "page " + page + "\nregion red " + region + "\n");
+        auto figure =
+            std::make_shared<SkeletalFigure>(SkeletonData::load(writeFile(name + ".json", skeleton), atlas, 1));
+        figure->setPosition({500, 300});
+        figure->setAnimation(0, "Idle", true);
+        return layer->add(figure);
+    }
+
+    /// A particle file of `name` with a picture, and the keys given over the usual ones.
+    std::string writeParticles(const std::string& name, const std::map<std::string, std::string>& numbers) {
+        std::map<std::string, std::string> keys{
+            {"life", "1"}, {"startSize", "20"}, {"rate", "10"}, {"duration", "0.5"}};
+        for (const auto& [key, value] : numbers) keys[key] = value;
+        std::string plist = "<plist><dict><key>picture</key><string>" + sparkle + "</string>";
+        for (const auto& [key, value] : keys) plist += "<key>" + key + "</key><real>" + value + "</real>";
+        return writeFile(name, plist + "</dict></plist>");
+    }
+
+    /// Draws a few frames, as a player would see them.
+    void drawFrames(int count = 4) {
+        for (int frame = 0; frame < count; ++frame) {
+            game.frame();
+            game.draw();
+        }
+    }
+
+    std::string page;
+    std::string sparkle = writePicture("sparkle.png", Image(8, 8, {255, 255, 255, 128}));
+};
+
+TEST_F(AbsurdNumbersTest, NodesPlacedBeyondReasonAreNotDrawnAndTheRestIs) {
+    struct Case {
+        Point position;
+        Size scale;
+        float rotation;
+    };
+    const std::vector<Case> cases{
+        {{kNaN, 300}, {1, 1}, 0},        {{300, kInfinity}, {1, 1}, 0},     {{-kInfinity, 0}, {1, 1}, 0},
+        {{3e38f, -3e38f}, {1, 1}, 0},    {{300, 300}, {kNaN, 1}, 0},        {{300, 300}, {kInfinity, kInfinity}, 0},
+        {{300, 300}, {3e38f, 3e38f}, 0}, {{300, 300}, {1e30f, -1e-30f}, 0}, {{300, 300}, {1e-30f, 1e-30f}, 0},
+        {{300, 300}, {1, 1}, kNaN},      {{300, 300}, {1e20f, 1}, 1e30f},   {{1e30f, 300}, {-1e30f, 1}, 0}};
+    // Large pictures are cut up by the culler, small ones are not.
+    for (const float side : {200.f, 20.f}) {
+        for (const Case& test : cases) {
+            layer->removeAllChildren();
+            layer->add(block(kGreen, {0, 0, 1024, 768}));
+            Picture* odd = layer->add(block(kRed, {0, 0, side, side}));
+            odd->setPosition(test.position);
+            odd->setScale(test.scale);
+            odd->setRotation(test.rotation);
+            layer->add(block(kBlue, {800, 600, 50, 50}));
+            drawFrames(1);
+            EXPECT_EQ(windowPixel({825, 625}), kBlue) << &test - cases.data();
+        }
+    }
+    // Areas of a texture beyond reason, as a damaged atlas once gave.
+    for (const Rect& frame : {Rect{3e38f, 1, 3e38f, 6}, Rect{kNaN, 1, 6, 6}, Rect{1, 1, kInfinity, 6},
+                              Rect{-3e38f, -3e38f, 3e38f, 3e38f}}) {
+        layer->removeAllChildren();
+        Picture* odd = layer->add(block(kRed, {200, 200, 300, 300}));
+        odd->setFrame(frame);
+        odd->setSize({300, 300});
+        layer->add(block(kBlue, {800, 600, 50, 50}));
+        drawFrames(1);
+        EXPECT_EQ(windowPixel({825, 625}), kBlue) << frame.x;
+    }
+}
+
+TEST_F(AbsurdNumbersTest, TheCullerTakesNumbersBeyondReason) {
+    const auto texture = Texture::fromImage(Image(512, 512, kRed));
+    const Transform whole = placement({0, 0}, 0, {512, 512});
+    for (const float odd : {kNaN, kInfinity, -kInfinity, 3e38f}) {
+        const std::vector<Quad> quads{{whole, {0, 512}, {512, 0}, {texture}, {}, {0, 0, 512, 512}},
+                                      {whole, {odd, 512}, {512, odd}, {texture}, {}, {0, 0, 512, 512}},
+                                      {whole, {0, 512}, {512, 0}, {texture}, {}, {odd, 0, 10, odd}}};
+        EXPECT_FALSE(visiblePieces(quads, 512, 512).empty()) << odd;
+    }
+}
+
+}  // namespace
+}  // namespace zv
