@@ -76,6 +76,55 @@ protected:
     std::string sparkle = writePicture("sparkle.png", Image(8, 8, {255, 255, 255, 128}));
 };
 
+TEST_F(AbsurdNumbersTest, AnAtlasRegionOffItsPageOrBeyondReasonLeavesTheFigureEmpty) {
+    const std::vector<std::string> regions{"3e38 1 6 6", "nan 1 6 6",   "1 1 inf 6",     "1 -inf 6 6",
+                                           "1 1 6 3e38", "-3e38 1 6 6", "-2 1 6 6",      "1 1 6 -6",
+                                           "20 1 6 6",   "1 8 6 6",     "1 1 1e30 1e30", "1e-30 1 6 6"};
+    for (std::size_t index = 0; index < regions.size(); ++index) {
+        const std::string name = "region" + std::to_string(index);
+        const SkeletalFigure* figure = addFigure(name, regions[index]);
+        drawFrames();
+        EXPECT_EQ(figure->isLoaded(), regions[index] == "1e-30 1 6 6") << regions[index];
+        if (!figure->isLoaded()) expectError(name + ".atlas: region red is not an area of its page");
+    }
+    EXPECT_EQ(windowPixel({650, 300}), kRed) << "the one whole region shows";
+}
+
+TEST_F(AbsurdNumbersTest, ARegionThatReachesPastItsPageIsCutWithWhatItShows) {
+    // Its left half is the page's blue right edge; its right half lies beyond the page, where nothing shows.
+    const SkeletalFigure* figure = addFigure("wide", "12 1 8 6");
+    drawFrames();
+    EXPECT_TRUE(figure->isLoaded());
+    EXPECT_EQ(windowPixel({620, 300}), kBlue);
+    EXPECT_EQ(windowPixel({680, 300}), kOpaqueBlack);
+    EXPECT_NEAR(figure->boundingBox().width, 60, 0.01);
+    expectError("wide.atlas: region red is cut to its page");
+}
+
+TEST_F(AbsurdNumbersTest, ASkeletonWithAnAbsurdNumberLeavesTheFigureEmpty) {
+    struct Case {
+        const char* placeholder;
+        const char* value;
+        const char* error;
+    };
+    const std::vector<Case> cases{{"BONE_X", "1e39", "x of bone arm is out of range"},
+                                  {"BONE_X", "-1e400", "[json.exception.out_of_range.406] number overflow"},
+                                  {"SCALE", "3e38", "scaleX of bone arm is out of range"},
+                                  {"WIDTH", "1e30", "width of attachment red is out of range"},
+                                  {"DURATION", "1e300", "duration of animation Idle is out of range"},
+                                  {"TIME", "-1e300", "a key of animation Idle is out of range"},
+                                  {"MOVE", "3e38", "a key of animation Idle is out of range"},
+                                  {"TINT", "1e39", "a key of animation Idle is out of range"}};
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const std::string name = "skeleton" + std::to_string(index);
+        const SkeletalFigure* figure = addFigure(name, "1 1 6 6", {{cases[index].placeholder, cases[index].value}});
+        drawFrames();
+        EXPECT_FALSE(figure->isLoaded()) << cases[index].placeholder;
+        expectError(name + ".json: " + cases[index].error);
+    }
+    EXPECT_EQ(windowPixel({650, 300}), kOpaqueBlack);
+}
+
 TEST_F(AbsurdNumbersTest, NodesPlacedBeyondReasonAreNotDrawnAndTheRestIs) {
     struct Case {
         Point position;

@@ -127,8 +127,7 @@ Rect SkeletalFigure::contentBox() const {
     Rect box;
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
         if (slots[slot].attachment == SkeletonData::kNone) continue;
-        box = box.united(transformed(attachmentSpace(slot),
-                                     Rect::around({0, 0}, skeleton->attachments[slots[slot].attachment].size)));
+        box = box.united(transformed(attachmentSpace(slot), skeleton->attachments[slots[slot].attachment].box));
     }
     return box;
 }
@@ -141,7 +140,7 @@ void SkeletalFigure::draw(Renderer& output, const Transform& ownSpace) {
         if (slot.attachment == SkeletonData::kNone) continue;
         const SkeletonData::Attachment& attachment = skeleton->attachments[slot.attachment];
         const glm::vec<4, std::uint8_t> shown(look * slot.tint * glm::vec4(1, 1, 1, slot.alpha));
-        output.draw(ownSpace * attachmentSpace(index), Rect::around({0, 0}, attachment.size), attachment.texels,
+        output.draw(ownSpace * attachmentSpace(index), attachment.box, attachment.texels,
                     {skeleton->page, premultiplied({shown.r, shown.g, shown.b}, shown.a)});
     }
 }

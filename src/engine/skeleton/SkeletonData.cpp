@@ -1,13 +1,18 @@
 #include "engine/skeleton/SkeletonData.hpp"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <iomanip>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 
 #include "engine/graphics/PictureCache.hpp"
+#include "engine/graphics/Texture.hpp"
 #include "engine/storage/FileService.hpp"
 
 namespace zv {
@@ -16,12 +21,25 @@ namespace {
 using Json = nlohmann::json;
 using Timeline = SkeletonData::Timeline;
 
-struct Atlas {
-    std::string page;
-    std::map<std::string, Rect> regions;
+/// No real number of a skeleton comes near this; beyond it, sums and products of a few of them would not
+/// stay finite.
+constexpr double kLargestNumber = 1e5;
+/// The widest and highest texture there can be.
+constexpr float kLargestPage = 1 << 14;
+
+/// An area of the atlas's page, and the share of the attachment's box that it fills: less than all of it
+/// when the area was cut to the page. Shares run right and down, as texels do.
+struct Region {
+    Rect texels;
+    Rect share{0, 0, 1, 1};
 };
 
-std::optional<Atlas> parseAtlas(const std::string& text) {
+struct Atlas {
+    std::string page;
+    std::map<std::string, Region> regions;
+};
+
+Atlas parseAtlas(const std::string& text) {
     Atlas atlas;
     std::istringstream words(text);
     std::string keyword;
@@ -30,14 +48,40 @@ std::optional<Atlas> parseAtlas(const std::string& text) {
     }
     while (words >> keyword) {
         std::string name;
-        Rect area;
-        if (keyword != "region" || !(words >> name >> area.x >> area.y >> area.width >> area.height) ||
-            !area.hasArea()) {
+        std::array<std::string, 4> numbers;
+        if (keyword != "region" || !(words >> name >> numbers[0] >> numbers[1] >> numbers[2] >> numbers[3]))
             throw std::runtime_error("a region of the atlas is malformed");
+        std::array<float, 4> values{};
+        for (std::size_t index = 0; index < values.size(); ++index) {
+            const std::string& word = numbers[index];
+            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), values[index]);
+            if (end != word.data() + word.size()) throw std::runtime_error("a region of the atlas is malformed");
+            if (error != std::errc()) values[index] = std::numeric_limits<float>::infinity();
         }
-        atlas.regions[name] = area;
+        const Rect area{values[0], values[1], values[2], values[3]};
+        // Written so that a number that is not finite fails too.
+        if (!(area.x >= 0 && area.y >= 0 && area.hasArea() && area.right() <= kLargestPage &&
+              area.top() <= kLargestPage)) {
+            throw std::runtime_error("region " + name + " is not an area of its page");
+        }
+        atlas.regions[name] = {area};
     }
     return atlas;
+}
+
+/// Cuts the regions to the page, and names those that had to be cut.
+std::string fitToPage(Atlas& atlas, Size page) {
+    std::string cut;
+    for (auto& [name, region] : atlas.regions) {
+        const Rect whole = region.texels;
+        const Rect kept = whole.overlap(Rect::between({0, 0}, page));
+        if (!kept.hasArea()) throw std::runtime_error("region " + name + " is not an area of its page");
+        if (kept.right() == whole.right() && kept.top() == whole.top()) continue;
+        region = {kept, Rect::between((kept.origin() - whole.origin()) / whole.size(),
+                                      (kept.origin() + kept.size() - whole.origin()) / whole.size())};
+        cut += (cut.empty() ? "region " : ", region ") + name;
+    }
+    return cut.empty() ? cut : cut + " is cut to its page";
 }
 
 /// Numbers the things of one kind in the order in which they are defined.
@@ -68,14 +112,23 @@ public:
     SkeletonReader(const Json& json, const std::string& atlasFile, const Atlas& atlas, float loadScale)
         : scale(loadScale) {
         for (const Json& bone : json.at("bones")) {
-            data.bones.push_back({bone.at("name"), bones.findUnlessNull(bone.value("parent", Json())), pose(bone)});
-            bones.define(bone.at("name"));
+            const std::string name = bone.at("name");
+            data.bones.push_back(
+                {name, bones.findUnlessNull(bone.value("parent", Json())), pose(bone, "bone " + name)});
+            bones.define(name);
         }
         for (const auto& [name, entry] : json.at("attachments").items()) {
             const std::string region = entry.at("region");
-            if (!atlas.regions.contains(region)) throw std::runtime_error(atlasFile + " has no region " + region);
-            const Size size(entry.at("width").get<float>(), entry.at("height").get<float>());
-            data.attachments.push_back({atlas.regions.at(region), pose(entry), size * scale});
+            const auto found = atlas.regions.find(region);
+            if (found == atlas.regions.end()) throw std::runtime_error(atlasFile + " has no region " + region);
+            const std::string what = "attachment " + name;
+            const Rect whole = Rect::around({0, 0}, Size(number(entry.at("width"), "width of " + what),
+                                                         number(entry.at("height"), "height of " + what)) *
+                                                        scale);
+            const Rect& share = found->second.share;
+            const Rect box{whole.x + share.x * whole.width, whole.top() - share.top() * whole.height,
+                           share.width * whole.width, share.height * whole.height};
+            data.attachments.push_back({found->second.texels, pose(entry, what), box});
             attachments.define(name);
         }
         for (const Json& slot : json.at("slots")) {
@@ -89,19 +142,31 @@ public:
     SkeletonData data;
 
 private:
-    SkeletonData::Pose pose(const Json& json) const {
-        return {Point(json.value("x", 0.f), json.value("y", 0.f)) * scale,
-                json.value("rotation", 0.f),
-                {json.value("scaleX", 1.f), json.value("scaleY", 1.f)}};
+    /// Throws unless the JSON value is a number within reason.
+    static float number(const Json& json, const std::string& what) {
+        const double value = json.get<double>();
+        if (!(std::abs(value) <= kLargestNumber)) throw std::runtime_error(what + " is out of range");
+        return static_cast<float>(value);
+    }
+
+    static float number(const Json& json, const char* key, float fallback, const std::string& what) {
+        return json.contains(key) ? number(json.at(key), key + (" of " + what)) : fallback;
+    }
+
+    SkeletonData::Pose pose(const Json& json, const std::string& what) const {
+        return {Point(number(json, "x", 0, what), number(json, "y", 0, what)) * scale,
+                number(json, "rotation", 0, what),
+                {number(json, "scaleX", 1, what), number(json, "scaleY", 1, what)}};
     }
 
     SkeletonData::Animation animation(const Json& json) const {
-        SkeletonData::Animation made{json.at("name"), Seconds(json.at("duration").get<double>()), {}};
+        const std::string what = "animation " + json.at("name").get<std::string>();
+        SkeletonData::Animation made{json.at("name"), Seconds(number(json.at("duration"), "duration of " + what)), {}};
         const auto read = [&](const char* section, const Names& names, const char* key, Timeline::Property property) {
             if (!json.contains(section)) return;
             for (const auto& [name, entry] : json.at(section).items()) {
                 if (entry.contains(key) && !entry.at(key).empty())
-                    made.timelines.push_back(timeline(property, names.find(name), entry.at(key)));
+                    made.timelines.push_back(timeline(property, names.find(name), entry.at(key), "a key of " + what));
             }
         };
         read("bones", bones, "move", Timeline::Move);
@@ -112,15 +177,16 @@ private:
         return made;
     }
 
-    Timeline timeline(Timeline::Property property, int subject, const Json& keys) const {
+    Timeline timeline(Timeline::Property property, int subject, const Json& keys, const std::string& what) const {
         Timeline made{property, subject, {}};
-        for (const Json& key : keys) made.keys.push_back({Seconds(key.at(0).get<double>()), value(property, key)});
+        for (const Json& key : keys)
+            made.keys.push_back({Seconds(number(key.at(0), what)), value(property, key, what)});
         std::ranges::stable_sort(made.keys, {}, &Timeline::Key::time);
         return made;
     }
 
-    glm::vec4 value(Timeline::Property property, const Json& key) const {
-        const auto at = [&key](std::size_t index) { return key.at(index).get<float>(); };
+    glm::vec4 value(Timeline::Property property, const Json& key, const std::string& what) const {
+        const auto at = [&](std::size_t index) { return number(key.at(index), what); };
         switch (property) {
             case Timeline::Move: return {at(1) * scale, at(2) * scale, 0, 0};
             case Timeline::Turn: return {at(1), 0, 0, 0};
@@ -140,11 +206,20 @@ private:
 
 std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& skeletonFile, const std::string& atlasFile,
                                                        float scale) {
-    const std::optional<Atlas> atlas = files().load(atlasFile, parseAtlas);
+    std::shared_ptr<Texture> page;
+    const std::optional<Atlas> atlas = files().load(atlasFile, [&](const std::string& text) {
+        std::optional<Atlas> read = parseAtlas(text);
+        page = pictureCache().get(read->page);
+        if (page) {
+            if (const std::string cut = fitToPage(*read, Size(page->width(), page->height())); !cut.empty())
+                files().reportOnce(atlasFile, cut);
+        }
+        return read;
+    });
     if (!atlas) return nullptr;
     return files().load(skeletonFile, [&](const std::string& text) {
         auto made = std::make_shared<SkeletonData>(SkeletonReader(Json::parse(text), atlasFile, *atlas, scale).data);
-        made->page = pictureCache().get(atlas->page);
+        made->page = page;
         return made;
     });
 }

@@ -31,7 +31,8 @@ struct SkeletonData {
     struct Attachment {
         Rect texels;
         Pose pose;
-        Size size;
+        /// Round the attachment's centre; less than its whole size when its region was cut to the page.
+        Rect box;
     };
 
     struct Slot {

@@ -29,14 +29,15 @@ public:
         }
     }
 
+    /// Logs what is wrong with a file, unless something has been logged for it already.
+    void reportOnce(const std::string& name, const std::string& reason);
+
     /// Throws when the file cannot be read or is empty.
     static std::string read(const std::string& path);
     /// Leaves the old content or the new, whenever the process dies. A failure is logged and gives false.
     [[nodiscard]] static bool writeAtomically(const std::string& path, std::string_view bytes);
 
 private:
-    void reportOnce(const std::string& name, const std::string& reason);
-
     std::string assets;
     std::string writable;
     std::set<std::string> reported;
