@@ -174,5 +174,84 @@ TEST_F(AbsurdNumbersTest, TheCullerTakesNumbersBeyondReason) {
     }
 }
 
+TEST_F(AbsurdNumbersTest, AParticleFileAsksForNoMoreThanTheWindowCanShow) {
+    struct Case {
+        std::map<std::string, std::string> keys;
+        /// What the log says was cut; empty when nothing was.
+        std::string cut;
+        std::size_t mostParticles;
+        /// When the emitter has finished; zero for never.
+        Seconds end;
+    };
+    const std::vector<Case> cases{
+        {{{"life", "1e5"},
+          {"lifeSpread", "1e5"},
+          {"startSize", "1e5"},
+          {"rate", "1e5"},
+          {"burst", "1e5"},
+          {"duration", "-1"}},
+         "cut to what the window can show: a life of 30 s, a size of 1024, 1 particle at once",
+         1,
+         0s},
+        {{{"startSize", "90"}, {"growth", "1e5"}, {"burst", "3"}},
+         "cut to what the window can show: a size of 1024, 1 particle at once",
+         1,
+         2s},
+        {{{"rate", "1e5"}, {"duration", "-1e5"}}, "cut to what the window can show: 2000 particles at once", 2000, 0s},
+        {{{"startSize", "300"}, {"rate", "1e5"}}, "cut to what the window can show: 17 particles at once", 17, 2s},
+        {{{"life", "1e5"}, {"rate", "100"}, {"duration", "0.1"}},
+         "cut to what the window can show: a life of 30 s",
+         11,
+         31s},
+        {{{"lifeSpread", "1e5"}, {"rate", "100"}}, "cut to what the window can show: a life of 30 s", 51, 31s},
+        {{{"duration", "1e5"}}, "cut to what the window can show: a duration of 30 s", 11, 32s},
+        {{{"duration", "inf"}}, "no usable number for duration", 0, 1s},
+        {{{"startSize", "nan"}}, "no usable number for startSize", 0, 1s},
+        {{{"rate", "1e6"}}, "no usable number for rate", 0, 1s},
+        {{{"startSize", "-100"}, {"rate", "100"}, {"duration", "-1"}}, "", 101, 0s}};
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Case& test = cases[index];
+        const std::string file = writeParticles("damaged" + std::to_string(index) + ".plist", test.keys);
+        auto made = std::make_shared<ParticleEmitter>(file);
+        const std::weak_ptr<ParticleEmitter> emitter = made;
+        made->setPosition(windowCentre());
+        made->removeWhenFinished();
+        layer->add(std::move(made));
+        std::size_t most = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            game.frame();
+            if (const auto live = emitter.lock()) most = std::max(most, live->particleCount());
+            if (frame % 10 == 0) game.draw();
+        }
+        EXPECT_LE(most, test.mostParticles) << index;
+        EXPECT_EQ(most > 0, test.mostParticles > 0) << index;
+        if (test.end > 0s) {
+            EXPECT_TRUE(game.waitUntil([&] { return emitter.expired(); }, test.end)) << index;
+        } else if (const auto live = emitter.lock()) {
+            live->removeFromParent();
+        }
+        game.frame();
+        if (!test.cut.empty()) expectError("damaged" + std::to_string(index) + ".plist: " + test.cut);
+    }
+}
+
+TEST_F(AbsurdNumbersTest, ACutIsNamedOnceForEveryEmitterOfTheFile) {
+    const std::string file = writeParticles("large.plist", {{"startSize", "5000"}});
+    for (int burst = 0; burst < 3; ++burst) layer->add(std::make_shared<ParticleEmitter>(file));
+    game.frame();
+    expectError("large.plist: cut to what the window can show: a size of 1024, 1 particle at once");
+}
+
+TEST_F(AbsurdNumbersTest, NoParticleFileOfTheGameIsCut) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(zv::files().pathOf(""))) {
+        if (entry.path().extension() != ".plist") continue;
+        layer->add(std::make_shared<ParticleEmitter>(entry.path().filename().string()));
+        ++count;
+    }
+    drawFrames();
+    EXPECT_GE(count, 15);
+}
+
 }  // namespace
 }  // namespace zv

@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleDescription.hpp"
 
+#include <fmt/core.h>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -50,9 +52,57 @@ Colour parseColour(std::string_view text) {
             static_cast<std::uint8_t>(value)};
 }
 
+/// Seconds that a particle lives, and that an emission that ends lasts, at most.
+constexpr float kLongest = 30;
+/// How many windows the particles in the air at once may cover.
+constexpr float kWindowsOfParticles = 2;
+
+/// The value furthest from 0 that a range draws.
+float largest(ParticleDescription::Range range) {
+    return std::abs(range.middle) + std::abs(range.spread);
+}
+
+/// Keeps the values that a range draws at or below `most`; false if they were already.
+bool limit(ParticleDescription::Range& range, float most) {
+    if (range.middle + std::abs(range.spread) <= most) return false;
+    range.spread = std::copysign(std::max(0.f, most - range.middle), range.spread);
+    range.middle = std::min(range.middle, most);
+    return true;
+}
+
 }  // namespace
 
-std::shared_ptr<const ParticleDescription> ParticleDescription::parse(const std::string& xml) {
+std::string ParticleDescription::fitTo(Size window) {
+    std::string cut;
+    const auto note = [&cut](const std::string& what) { cut += (cut.empty() ? "" : ", ") + what; };
+    if (limit(life, kLongest)) note(fmt::format("a life of {:g} s", kLongest));
+    if (duration > kLongest) {
+        duration = kLongest;
+        note(fmt::format("a duration of {:g} s", kLongest));
+    }
+
+    const float side = std::max(window.x, window.y);
+    const auto widest = [this] { return largest(size) * std::max(1.f, std::abs(growth)); };
+    if (const float wanted = widest(); wanted > side) {
+        size.middle *= side / wanted;
+        size.spread *= side / wanted;
+        note(fmt::format("a size of {:g}", side));
+    }
+
+    // Each particle counts as a square as wide as it gets, and the count as if none died before its time.
+    const float square = std::max(1.f, widest());
+    const float fitting = std::floor(kWindowsOfParticles * window.x * window.y / (square * square));
+    const auto most = static_cast<std::size_t>(std::clamp(fitting, 1.f, static_cast<float>(mostParticles)));
+    const float lived = life.middle + std::abs(life.spread);
+    const float span = std::max(0.f, duration < 0 ? lived : std::min(duration, lived));
+    if (static_cast<float>(burst) + rate * span + 1 > static_cast<float>(most)) {
+        mostParticles = most;
+        note(fmt::format("{} particle{} at once", most, most == 1 ? "" : "s"));
+    }
+    return cut;
+}
+
+std::shared_ptr<ParticleDescription> ParticleDescription::parse(const std::string& xml) {
     pugi::xml_document document;
     if (const auto result = document.load_buffer(xml.data(), xml.size()); !result)
         throw std::runtime_error(result.description());

@@ -18,7 +18,12 @@ struct ParticleDescription {
     };
 
     /// From an XML property list; throws when it is malformed.
-    static std::shared_ptr<const ParticleDescription> parse(const std::string& xml);
+    static std::shared_ptr<ParticleDescription> parse(const std::string& xml);
+
+    /// Cuts down what the file asks for to what a window of this size can show, so that every particle and
+    /// every emission ends and those in the air at once cover a few windows at most. Says what was cut;
+    /// empty when nothing was.
+    std::string fitTo(Size window);
 
     std::string picture;
     int frames = 1;
@@ -35,6 +40,8 @@ struct ParticleDescription {
     float fadeIn = 0;
     float fadeOut = 0;
     bool additive = false;
+    /// Particles in the air at once.
+    std::size_t mostParticles = 2000;
 };
 
 }  // namespace zv

@@ -7,12 +7,12 @@
 #include "engine/graphics/PictureCache.hpp"
 #include "engine/graphics/Renderer.hpp"
 #include "engine/graphics/Texture.hpp"
+#include "engine/scene/DisplayHost.hpp"
 #include "engine/storage/FileService.hpp"
 
 namespace zv {
 namespace {
 
-constexpr std::size_t kMostParticles = 2000;
 constexpr float kSwayRadiansPerSecond = 3;
 
 /// 0 up to 1, from a linear congruential generator.
@@ -25,7 +25,13 @@ float nextShare(std::uint32_t& state) {
 
 ParticleEmitter::ParticleEmitter(const std::string& particleFile)
     : fileName(particleFile),
-      description(files().load(particleFile, ParticleDescription::parse)),
+      description(files().load(particleFile,
+                               [&](const std::string& xml) {
+                                   auto made = ParticleDescription::parse(xml);
+                                   if (const std::string cut = made->fitTo(windowSize()); !cut.empty())
+                                       files().reportOnce(particleFile, "cut to what the window can show: " + cut);
+                                   return made;
+                               })),
       randomState(randomSource()()) {
     if (description) texture = pictureCache().get(description->picture);
     restart();
@@ -54,8 +60,9 @@ void ParticleEmitter::animate(Seconds step) {
 }
 
 void ParticleEmitter::emit(float seconds) {
-    for (owed += description->rate * seconds; owed >= 1; --owed) {
-        if (particles.size() < kMostParticles) particles.push_back(newParticle());
+    const auto most = static_cast<float>(description->mostParticles);
+    for (owed = std::min(owed + description->rate * seconds, most); owed >= 1; --owed) {
+        if (particles.size() < description->mostParticles) particles.push_back(newParticle());
     }
     elapsed += seconds;
     if (description->duration >= 0 && elapsed >= description->duration) emitting = false;

@@ -22,6 +22,8 @@ public:
 
     const std::string& file() const { return fileName; }
     bool isEmitting() const { return emitting; }
+    /// The particles in the air.
+    std::size_t particleCount() const { return particles.size(); }
 
 private:
     struct Particle {
