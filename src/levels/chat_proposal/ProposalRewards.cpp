@@ -53,7 +53,8 @@ void ProposalRewards::grant(ProposalTools::Tool step) {
 }
 
 void ProposalRewards::ViewDone() {
-    if (!std::ranges::all_of(stepDone, std::identity{})) return;
+    if (levelComplete || !std::ranges::all_of(stepDone, std::identity{})) return;
+    levelComplete = true;
     sound().stopAllEffects();
     sound().play("wow! She accepted his proposal, he is very happy.mp3");
     LevelCompleteSignal::burst(screen, kLevelBurstZ);

@@ -27,6 +27,8 @@ private:
     ParticleSetup* P10Particle = nullptr;
     ParticleSetup* P10CheckParticle = nullptr;
     std::array<bool, ProposalTools::kAll.size()> stepDone{};
+    /// The level is complete once, however often a step is done again afterwards.
+    bool levelComplete = false;
 };
 
 }  // namespace zv

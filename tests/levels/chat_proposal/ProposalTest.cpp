@@ -120,7 +120,7 @@ TEST_F(ProposalTest, SheEatsReactsAndIdlesAgain) {
     EXPECT_THAT(bride().currentAnimation(1), testing::StartsWith("Ring_Box_Hand_Idle"));
 }
 
-TEST_F(ProposalTest, AStepRepeatedAfterTheEndSignalsItAgain) {
+TEST_F(ProposalTest, TheLevelCompletesOnceHoweverOftenAStepIsDoneAgain) {
     const std::string accepted = "sound wow! She accepted his proposal";
     give(game, kNote);
     finishCard(game);
@@ -133,13 +133,23 @@ TEST_F(ProposalTest, AStepRepeatedAfterTheEndSignalsItAgain) {
     chooseRingBox(game, 2);
     give(game, kKiss);
     ASSERT_EQ(game.count(accepted), 1);
+    const Node* home = game.findAll("Level.png").at(0).node;
+    const int pulses = home->effectCount();
 
-    // The card and the cake are rewarded only once, so they end nothing.
+    // The steps that are rewarded every time still earn their own burst, but end nothing more.
+    const int rewards = game.count(kReward);
     give(game, kCake);
-    EXPECT_EQ(game.count(accepted), 1);
     give(game, kKiss);
-    EXPECT_EQ(game.count(accepted), 2);
-    EXPECT_EQ(game.count("sound PhaseCompleted.mp3"), 2);
+    give(game, kRingBox);
+    chooseRingBox(game, 3);
+    give(game, kFlower);
+    chooseFlower(game, 2);
+    for (int piece = 1; piece <= 5; ++piece) placePiece(game, 2, piece);
+    game.wait(1.2s);
+    EXPECT_EQ(game.count(kReward), rewards + 3 * 2 + 5) << "the bride's and the checklist's, and the five pieces'";
+    EXPECT_EQ(game.count(accepted), 1);
+    EXPECT_EQ(game.count("sound PhaseCompleted.mp3"), 1);
+    EXPECT_EQ(home->effectCount(), pulses);
 }
 
 TEST_F(ProposalTest, ASecondRingBoxReplacesTheFirst) {
