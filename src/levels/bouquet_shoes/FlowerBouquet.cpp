@@ -149,9 +149,6 @@ void FlowerBouquet::beginStep(Step step) {
     if (step == kFlowers) openPopup<FlowerBouquet_FlowerDecoration>(kFlowersTag);
     if (step == kGerms) openPopup<FlowerBouquet_BugView>(kGermsTag);
     if (step == kBow) openPopup<FlowerBouquet_BowPopup>(kBowTag);
-
-    // The germ popup reports nothing: opening it is enough.
-    if (step == kGerms) finishStep(kGerms);
 }
 
 template <class Popup>
@@ -191,6 +188,11 @@ void FlowerBouquet::FlowerCallBack(int big, int small, int filler) {
     flowers.show(BouquetFlowers::kSmall, small);
     flowers.show(BouquetFlowers::kFiller, filler);
     finishStep(kFlowers);
+}
+
+void FlowerBouquet::GermCallBack() {
+    // Counted when the child is done with it, as the other steps are: the level's burst would cover the germs.
+    finishStep(kGerms);
 }
 
 void FlowerBouquet::addBow(int shape) {

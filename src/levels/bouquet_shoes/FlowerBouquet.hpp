@@ -21,6 +21,8 @@ public:
     void DrawingCallBack(std::shared_ptr<Texture> texture);
     /// Each is a picture number from 1, or -1 to leave those flowers as they are.
     void FlowerCallBack(int big, int small, int filler);
+    /// The germ popup has been closed, whether or not every germ is gone.
+    void GermCallBack();
     /// Ties on the finished bow of a shape from 1 to 4.
     void addBow(int shape);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "levels/bouquet_shoes/FlowerBouquet.hpp"
+
 namespace zv {
 namespace {
 
@@ -43,7 +45,10 @@ void FlowerBouquet_BugView::createPanelBug() {
 
 bool FlowerBouquet_BugView::onTouchesBegan(const Touch&, const Event&) {
     if (isClosed()) return false;
-    if (isDoneHit()) close(0.5s);
+    if (isDoneHit()) {
+        close(0.5s);
+        if (hub()) hub()->GermCallBack();
+    }
     for (int index = 0; index < std::ssize(germs); ++index) {
         if (isHit(germs[index]) && !isGone(germs[index])) removeGerm(index);
     }

@@ -50,10 +50,13 @@ TEST_F(BouquetTest, CompletesOnceWhateverTheOrderAndHoweverLittleIsChosen) {
     EXPECT_EQ(game.count("PhaseCompleted.mp3"), 0);
     EXPECT_FALSE(game.shows("FlowerPopup_Used_1_1.png"));
 
+    // The germs come last: the level is complete when the child closes them, not while they are still there.
     for (int round = 0; round < 2; ++round) {
         openStep(game, kGerms);
-        EXPECT_EQ(game.count("PhaseCompleted.mp3"), 1);
+        game.wait(2s);
+        EXPECT_EQ(game.count("PhaseCompleted.mp3"), round);
         finishStep(game);
+        EXPECT_EQ(game.count("PhaseCompleted.mp3"), 1);
     }
 }
 
