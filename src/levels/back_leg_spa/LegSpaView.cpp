@@ -60,9 +60,10 @@ bool LegSpaView::pickUp() {
     return step.kind == RubOff ? takeHand() : takeIdleTool();
 }
 
-/// Unlike the other tools, the hand can be caught on its way home.
+/// Unlike the other tools, the hand can be caught on its way home, and then stays under the finger.
 bool LegSpaView::takeHand() {
     if (levelDone || !isHit(stepTool)) return false;
+    stepTool->stopEffect(kMoveBackTag);
     stepTool->setSpraying(true);
     TapSound();
     return true;

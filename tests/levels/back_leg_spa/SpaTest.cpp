@@ -253,13 +253,17 @@ TEST_F(SpaTest, TheHandCaughtOnItsWayHomeStillEndsThere) {
     EXPECT_LT(distance(nodeOf(game, step.tool.file)->position(), step.tool.home), 0.1f);
 }
 
-TEST_F(SpaTest, AHintThatRestartedUnderTheHeldHandEndsWithTheLevel) {
+TEST_F(SpaTest, TheHandCaughtOnItsWayHomeStaysUnderTheFingerAndKeepsTheHintAway) {
     const SpaStep& step = open(kLegSpa, 7);
     takeTool(game, step);
+    game.move({500, 350});
     game.up();
-    game.down(centreOf(game, step.tool.file));
-    game.wait(0.3s);
-    ASSERT_TRUE(game.shows(kHint));
+    game.wait(0.05s);
+    const Point caught = centreOf(game, step.tool.file);
+    game.down(caught);
+    game.wait(0.5s);
+    EXPECT_LT(distance(centreOf(game, step.tool.file), caught), 1.f) << "the hand slipped away from the finger";
+    EXPECT_FALSE(game.shows(kHint));
     wiggle(game, {500, 350}, 254);
     ASSERT_EQ(game.count("sound Wow.mp3"), 1);
     EXPECT_FALSE(game.waitUntil([&] { return game.shows(kHint); }, 5s));
