@@ -1,5 +1,7 @@
 #include "levels/back_leg_spa/StepScene.hpp"
 
+#include <utility>
+
 #include "engine/scene/Transition.hpp"
 
 namespace zv {
@@ -10,6 +12,8 @@ constexpr int kLevelBurstZ = 100;
 constexpr float kProbeScale = 0.5f;
 
 const SpaStep& currentStepOf(std::span<const SpaStep> steps) {
+    // The other spa's step would skip the beginning of this one.
+    if (std::exchange(spaInProgress, steps.data()) != steps.data()) CurrentActivity = 1;
     if (CurrentActivity < 1 || CurrentActivity > std::ssize(steps)) CurrentActivity = 1;
     return steps[CurrentActivity - 1];
 }

@@ -9,9 +9,11 @@
 
 namespace zv {
 
-/// The step, from 1, that the next spa screen builds. The back spa and the leg spa share it, so leaving
-/// one of them early opens either at that step.
+/// The step, from 1, that the next spa screen builds. The back spa and the leg spa share it: leaving one of
+/// them early opens it again at that step, and the other at its first.
 inline int CurrentActivity = 1;
+/// The steps of the spa that `CurrentActivity` counts in; null before either has been played.
+inline const SpaStep* spaInProgress = nullptr;
 
 /// A spa's screen, which plays one step and then gives way to a new screen for the next. It builds the
 /// step and follows the finger that holds the tool; what a move and a release lead to is each spa's own.
@@ -23,7 +25,8 @@ public:
 protected:
     static constexpr int kButtonZ = 50;
 
-    /// Takes step `CurrentActivity`, or starts again at step 1 if this spa has no such step.
+    /// Takes step `CurrentActivity`, or starts again at step 1 if the counter is the other spa's or this spa has
+    /// no such step.
     StepScene(std::span<const SpaStep> steps, ScreenFactory createNext);
 
     /// Builds the step's pictures, snapshot, probes, tool and prompts.

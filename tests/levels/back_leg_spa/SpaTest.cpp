@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "SpaPlaying.hpp"
 #include "levels/back_leg_spa/BackSpaView.hpp"
 #include "support/Playthroughs.hpp"
@@ -24,9 +26,11 @@ protected:
 
     /// Opens a spa at a step, and returns that step.
     const SpaStep& open(int level, int step) {
+        const std::span<const SpaStep> steps = level == kBackSpa ? backSpaSteps() : legSpaSteps();
         CurrentActivity = step;
+        spaInProgress = steps.data();
         game.level(level);
-        return (level == kBackSpa ? backSpaSteps() : legSpaSteps())[step - 1];
+        return steps[step - 1];
     }
 };
 
@@ -135,20 +139,27 @@ TEST_F(SpaTest, AFastStrokeErasesWithoutGapsButOnlyItsEndReachesProbes) {
 
 // --- The shared counter and the home button ---
 
-TEST_F(SpaTest, LeavingOneSpaEarlyOpensTheOtherAtThatStep) {
-    open(kBackSpa, 4);
-    leaveByHome(game);
+TEST_F(SpaTest, ASpaLeftEarlyOpensAgainAtThatStepAndTheOtherAtItsFirst) {
+    struct Case {
+        int left, step, entered;
+        const char* tool;
+    };
+    for (const Case& visit : {Case{kBackSpa, 4, kBackSpa, "BackSpa_Towel.png"},
+                              {kLegSpa, 4, kLegSpa, "LegSpa_3_7.png"},
+                              {kBackSpa, 4, kLegSpa, "BackSpa_Shower.png"},
+                              {kLegSpa, 7, kBackSpa, "BackSpa_Soap_Small_2.png"},
+                              {kLegSpa, 3, kBackSpa, "BackSpa_Soap_Small_2.png"}}) {
+        SCOPED_TRACE(fmt::format("{} at step {}, then {}", visit.left, visit.step, visit.entered));
+        open(visit.left, visit.step);
+        leaveByHome(game);
+        enterLevel(game, visit.entered);
+        game.wait(3s);
+        EXPECT_TRUE(game.shows(visit.tool));
+        EXPECT_EQ(CurrentActivity, visit.left == visit.entered ? visit.step : 1);
+        leaveByHome(game);
+    }
     enterLevel(game, kLegSpa);
-    EXPECT_TRUE(game.shows("LegSpa_3_7.png"));
     playLegSpa(game);
-}
-
-TEST_F(SpaTest, ASpaWithoutTheCountedStepStartsAtItsFirst) {
-    open(kLegSpa, 7);
-    leaveByHome(game);
-    enterLevel(game, kBackSpa);
-    EXPECT_EQ(CurrentActivity, 1);
-    touchEveryProbe(game, backSpaSteps().front());
 }
 
 TEST_F(SpaTest, HomeWinsOverTheStepChange) {
