@@ -12,7 +12,8 @@ struct StickerGesture {
     float minScale = 0;
     float maxScale = 0;
 
-    /// Follows one move event. Three fingers or more do nothing.
+    /// Follows one move event. One finger keeps the point of the sticker that it holds under it; the turn and
+    /// the scale are those of the fingers in the design window. Three fingers or more do nothing.
     void apply(Node& sticker, const Event& move) const;
 };
 
