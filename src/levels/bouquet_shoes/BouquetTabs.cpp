@@ -1,5 +1,7 @@
 #include "levels/bouquet_shoes/BouquetTabs.hpp"
 
+#include <algorithm>
+
 #include "engine/storage/FileService.hpp"
 #include "levels/bouquet_shoes/BouquetCues.hpp"
 #include "toolkit/Toolkit.hpp"
@@ -46,6 +48,11 @@ std::optional<int> BouquetTabs::tabAt(Point point) const {
         if (isLive(tabs[index]) && tabs[index]->contains(point)) return index;
     }
     return std::nullopt;
+}
+
+bool BouquetTabs::covers(Point point) const {
+    return std::ranges::any_of(tabs, [point](const Picture* tab) { return tab->contains(point); }) ||
+           panels[currentTab].pages.covers(point);
 }
 
 void BouquetTabs::select(int index) {

@@ -29,6 +29,8 @@ public:
 
     /// The selected tab does not count.
     std::optional<int> tabAt(Point point) const;
+    /// Whether the point lies on a tab, selected or not, or on an item or an arrow of the selected tab's panel.
+    bool covers(Point point) const;
     Picture* tab(int index) const { return tabs[index]; }
     void select(int index);
     int current() const { return currentTab; }

@@ -75,7 +75,7 @@ bool FlowerBouquet_PaintView::init() {
     paperClip = add(std::make_shared<StencilClip>(paper->shared_from_this(), 0.2f));
     drawingCanvas = paperClip->add(std::make_shared<BrushCanvas>());
 
-    const auto lifted = [this](const Event&) { onTouchesEnded(); };
+    const auto lifted = [this](const Event& event) { onTouchesEnded(event); };
     listen(MultiTouchListener{[this](const Event& event) { onTouchesBegan(event); },
                               [this](const Event& event) { onTouchesMoved(event); }, lifted, lifted});
     return true;
@@ -98,6 +98,10 @@ void FlowerBouquet_PaintView::createBottomPanel() {
 void FlowerBouquet_PaintView::onTouchesBegan(const Event& event) {
     if (isClosed()) return;
     touchPoint = toLayerSpace(event.touches.front());
+    fingers.land(event, [this](const Touch& finger) {
+        const Point point = toLayerSpace(finger);
+        return tabs.covers(point) || doneButton->contains(point);
+    });
     if (tabs.current() == kStickerTab && stickers.grab(touchPoint)) return;
     if (isHit(doneButton)) return handOver();
     handleTabTouch();
@@ -112,10 +116,13 @@ void FlowerBouquet_PaintView::onTouchesMoved(const Event& event) {
     touchPoint = toLayerSpace(first);
     if (stickers.isHolding()) return stickers.follow(event);
     if (tabs.current() == kStickerTab) stickers.movePending(touchPoint);
-    if (tabs.current() == kBrushTab) brush.stroke(*drawingCanvas, toLocal(first.previous), touchPoint);
+    if (tabs.current() != kBrushTab) return;
+    if (const Touch* painter = fingers.painter(event, false))
+        brush.stroke(*drawingCanvas, toLocal(painter->previous), toLayerSpace(*painter));
 }
 
-void FlowerBouquet_PaintView::onTouchesEnded() {
+void FlowerBouquet_PaintView::onTouchesEnded(const Event& event) {
+    fingers.lift(event);
     stickers.letGo();
     if (tabs.current() == kStickerTab) stickers.finishGrab();
 }

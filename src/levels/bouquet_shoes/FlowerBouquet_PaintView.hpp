@@ -4,6 +4,7 @@
 #include "levels/bouquet_shoes/BouquetTabs.hpp"
 #include "levels/bouquet_shoes/PaperBrush.hpp"
 #include "levels/bouquet_shoes/PaperStickers.hpp"
+#include "levels/common/PaintingFingers.hpp"
 
 namespace zv {
 
@@ -21,7 +22,7 @@ private:
     using BouquetPopup::onTouchesBegan, BouquetPopup::onTouchesMoved, BouquetPopup::onTouchesEnded;
     void onTouchesBegan(const Event& event);
     void onTouchesMoved(const Event& event);
-    void onTouchesEnded();
+    void onTouchesEnded(const Event& event);
 
     void handleTabTouch();
     void handleItemTouch();
@@ -37,6 +38,7 @@ private:
     BrushCanvas* drawingCanvas = nullptr;
     BouquetTabs tabs;
     PaperBrush brush;
+    PaintingFingers fingers;
     PaperStickers stickers;
 };
 

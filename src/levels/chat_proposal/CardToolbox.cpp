@@ -34,7 +34,7 @@ Picture* addArrow(Node* editor, const char* file, Point position, Point anchor, 
 }  // namespace
 
 void CardToolbox::createPanel(Node* editor, int z) {
-    createSprite(editor, "Common_DoublePanel_propose.png", {601, 204}, z);
+    itemPanel = createSprite(editor, "Common_DoublePanel_propose.png", {601, 204}, z);
     items.setArrows(addArrow(editor, "Common_DoublePanel_left.png", {333, 228}, {1, 0.5f}, z),
                     addArrow(editor, "Common_DoublePanel_right.png", {868, 158}, {0, 0.5f}, z));
     for (const Tab tab : kTabs)
@@ -51,6 +51,11 @@ std::optional<CardToolbox::Tab> CardToolbox::tabAt(Point point) const {
         if (tabButtons[tab]->contains(point)) return tab;
     }
     return {};
+}
+
+bool CardToolbox::covers(Point point) const {
+    return tabAt(point) || itemPanel->contains(point) || items.backArrow->contains(point) ||
+           items.nextArrow->contains(point);
 }
 
 void CardToolbox::showTab(Tab tab) {

@@ -18,6 +18,8 @@ public:
     void createPanel(Node* editor, int z);
 
     std::optional<Tab> tabAt(Point point) const;
+    /// Whether the point lies on a tab or on the item panel, arrows included.
+    bool covers(Point point) const;
     /// The tab whose items show.
     Tab shownTab() const { return static_cast<Tab>(items.shownGroup()); }
     void showTab(Tab tab);
@@ -32,6 +34,7 @@ public:
 private:
     void restItems(Tab tab);
 
+    Picture* itemPanel = nullptr;
     std::array<Picture*, kTabs.size()> tabButtons{};
     Picture* brushSizeIcon = nullptr;
 };

@@ -1,7 +1,5 @@
 #include "levels/chat_proposal/MarryMePopup.hpp"
 
-#include <algorithm>
-
 #include "engine/graphics/PictureCache.hpp"
 #include "engine/graphics/Texture.hpp"
 #include "levels/chat_proposal/Phase10.hpp"
@@ -58,7 +56,7 @@ bool MarryMePopup::init() {
     setScale(0);
 
     scheduleOnce(&MarryMePopup::Start_Vocal, 1.5s);
-    const auto lifted = [this](const Event&) { onFingersUp(); };
+    const auto lifted = [this](const Event& event) { onFingersUp(event); };
     listen(MultiTouchListener{[this](const Event& event) { onFingersDown(event); },
                               [this](const Event& event) { onFingersMoved(event); }, lifted, lifted});
     return true;
@@ -111,21 +109,22 @@ void MarryMePopup::ViewEnd() {
 void MarryMePopup::onFingersDown(const Event& event) {
     const Touch& touch = event.touches.front();
     touchPoint = toLayerSpace(touch);
+    fingers.land(event, [this](const Touch& finger) { return toolbox.covers(toLayerSpace(finger)); });
     if (!touchBusy.isHeld() && handleTap()) return;
-    if (paintEnabled()) brush.startStroke(touch.id, touchPoint);
+    if (paintEnabled() && fingers.mayPaint(touch)) brush.startStroke(touch.id, touchPoint);
 }
 
 void MarryMePopup::onFingersMoved(const Event& event) {
     if (stickers.isHeld()) return stickers.follow(event);
 
     // A finger that only rests on the screen does not keep another from painting.
-    const auto moving =
-        std::ranges::find_if(event.touches, [](const Touch& touch) { return touch.location != touch.previous; });
-    if (moving == event.touches.end() || !paintEnabled()) return;
+    const Touch* moving = fingers.painter(event, true);
+    if (!moving || !paintEnabled()) return;
     brush.paint(moving->id, toLocal(moving->previous), toLayerSpace(*moving));
 }
 
-void MarryMePopup::onFingersUp() {
+void MarryMePopup::onFingersUp(const Event& event) {
+    fingers.lift(event);
     stickers.release();
     brush.endStroke();
 }

@@ -5,6 +5,7 @@
 #include "levels/chat_proposal/CardToolbox.hpp"
 #include "levels/chat_proposal/ProposalLayer.hpp"
 #include "levels/common/CutOutMask.hpp"
+#include "levels/common/PaintingFingers.hpp"
 #include "levels/common/TouchHold.hpp"
 
 namespace zv {
@@ -41,7 +42,7 @@ private:
 
     void onFingersDown(const Event& event);
     void onFingersMoved(const Event& event);
-    void onFingersUp();
+    void onFingersUp(const Event& event);
     /// Returns whether the tap has used the touch up, so that no stroke starts from it.
     bool handleTap();
     void MainPanelAction();
@@ -69,6 +70,7 @@ private:
 
     CardToolbox toolbox;
     CardBrush brush;
+    PaintingFingers fingers;
     CardStickers stickers;
     /// The tab last tapped. After a deletion it is not the one whose items show.
     Tab currentTab = Tab::Brush;

@@ -49,6 +49,10 @@ std::optional<int> PoppingPages::shownItemAt(Point point) const {
     return std::nullopt;
 }
 
+bool PoppingPages::covers(Point point) const {
+    return itemAt(point) || backArrow->contains(point) || nextArrow->contains(point);
+}
+
 void PoppingPages::turn(Picture* arrow, int step) {
     TapSound();
     TapEffect(arrow);

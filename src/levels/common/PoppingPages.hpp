@@ -26,6 +26,8 @@ public:
     /// The same, but an item of a page just left counts while it still shows.
     std::optional<int> shownItemAt(Point point) const;
     bool isOnPage(int index) const { return index / perPage == pageIndex; }
+    /// Whether the point lies on an item of the page or on an arrow, be it live or not.
+    bool covers(Point point) const;
     Picture* item(int index) const { return items[index]; }
     const std::vector<Picture*>& allItems() const { return items; }
 

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(PaperPainterTest, TheBouquetWearsThePaperAsItWasPainted) {
     pick(game, "PaintPopup_SIdePanel_1_2.png");
-    trace(game, {{200, 580}, {630, 580}});
+    trace(game, {{300, 580}, {630, 580}});
     pick(game, "PaintPopup_SIdePanel_1_7.png");
     trace(game, {{660, 350}, {660, 450}});
     openPaintTab(game, kTints);
@@ -84,6 +84,32 @@ TEST_F(PaperPainterTest, TheRainbowStepsEveryTenDabsAndAStillFingerLaysOneDab) {
     EXPECT_THAT(pixelAt(game.shot(), {400, 525}), isRampEntry(33, 25));
     for (int entry = 5; entry <= 1100 + 150; ++entry) game.move({400, 525.5f});
     EXPECT_THAT(pixelAt(game.shot(), {400, 525}), isRampEntry(225, 125));
+}
+
+TEST_F(PaperPainterTest, AFingerThatLandsOnATabAnArrowOrAnItemNeverPaints) {
+    const Point across[] = {{400, 560}, {600, 560}, {800, 420}};
+    const auto paperShows = [&] {
+        std::vector<Rgba> pixels;
+        const Image shot = game.shot();
+        for (const Point& point : across) pixels.push_back(pixelAt(shot, squeezed(point)));
+        return pixels;
+    };
+    const std::vector<Rgba> plainPaper = paperShows();
+
+    for (const char* control : {"PaintPopup_PanelItem_1_1.png", "PaintPopup_PanelItem_2_4.png",
+                                "PaintPopup_SIdePanel_1_2.png", "Shoes_Panel_Next.png"}) {
+        SCOPED_TRACE(control);
+        const Point on = centreOf(game, control);
+        game.down(on);
+        for (const Point& point : across) game.slide(squeezed(point));
+        game.up();
+        game.wait(2s);
+        EXPECT_TRUE(paperShows() == plainPaper);
+    }
+
+    // From the board beside the paper it paints.
+    trace(game, {{300, 560}, across[0], across[1], across[2]});
+    EXPECT_THAT(paperShows(), testing::Each(testing::Not(IsColour(kPlainPaper, kPatternDepth))));
 }
 
 TEST_F(PaperPainterTest, AClosedPainterTakesNoStrokesAndReopensAsItWasLeft) {

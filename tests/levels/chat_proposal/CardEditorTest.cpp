@@ -144,6 +144,39 @@ TEST_F(CardEditorTest, StrokesOfDifferentTouchesAreNeverJoined) {
     EXPECT_THAT(shownAt({610, 428}), IsColour(kPlain)) << "between the fingers";
 }
 
+TEST_F(CardEditorTest, AFingerThatLandsOnATabAnArrowOrAnItemNeverPaints) {
+    const auto cardArea = [&] {
+        const Image shot = game.shot();
+        std::vector<Rgba> pixels;
+        for (float y = kCardPaintArea.y; y < kCardPaintArea.top(); y += 4) {
+            for (float x = kCardPaintArea.x; x < kCardPaintArea.right(); x += 4)
+                pixels.push_back(pixelAt(shot, squeezed({x, y})));
+        }
+        return pixels;
+    };
+    const std::vector<Rgba> plainCard = cardArea();
+
+    // A little way along the control, and then over the card. Each press is also a tap, so the brush stays.
+    const std::string controls[] = {"P3_button1_1.png", "P3_button5_0.png", "Paint_BrushPanel_3.png", kNext,
+                                    "Common_DoublePanel_propose.png"};
+    for (const std::string& control : controls) {
+        SCOPED_TRACE(control);
+        const Point on = centreOf(game, control);
+        game.down(on);
+        game.slide(on + Point(6, 4), 2);
+        game.slide(squeezed({600, 480}));
+        game.up();
+        game.wait(0.6s);
+        EXPECT_EQ(game.count("sound color paint.mp3"), 0);
+        EXPECT_TRUE(cardArea() == plainCard);
+    }
+
+    // From the frame beside the card it paints, along the card's edge at first.
+    paint(game, {{340, 470}, {480, 470}});
+    EXPECT_EQ(game.count("sound color paint.mp3"), 1);
+    EXPECT_FALSE(cardArea() == plainCard);
+}
+
 TEST_F(CardEditorTest, TheBrushTabStepsTheSizeOnlyWhileItsItemsShow) {
     tapTab(game, kColourTab);
     paint(game, {{500, 450}, {700, 450}});
