@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Picture.hpp"
 
 /// A tool picked from a panel. Its icon leaves the panel and a twin follows the finger, while an invisible probe,
@@ -13,6 +15,18 @@ struct Reach {
 };
 
 inline constexpr Seconds kFlightHome = 0.5s;
+
+/// The finger that took the tool. Only it moves the tool and puts it back; other fingers pass it by.
+class Hand {
+public:
+    void take(int finger) { holder = finger; }
+    void empty() { holder.reset(); }
+    /// Whether the finger carries the tool, or no finger does.
+    bool steers(int finger) const { return !holder || *holder == finger; }
+
+private:
+    std::optional<int> holder;
+};
 
 /// The icon leaves the panel, and the twin is at `point`.
 void take(Picture* icon, Picture* twin, Point point);

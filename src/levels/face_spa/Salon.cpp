@@ -19,9 +19,8 @@ Picture* addProbe(Node* layer, const char* file, float scale) {
 
 }  // namespace
 
-Salon::Salon(Node* screenLayer, const Point& finger, std::vector<Node*> exitButtons, ToolPanel::Handlers handlers)
+Salon::Salon(Node* screenLayer, std::vector<Node*> exitButtons, ToolPanel::Handlers handlers)
     : layer(screenLayer),
-      touchPoint(finger),
       face(layer),
       drops(layer),
       panel(layer, face.background, std::move(handlers)),
@@ -34,6 +33,12 @@ Salon::Salon(Node* screenLayer, const Point& finger, std::vector<Node*> exitButt
 void Salon::select(Tool* tool) {
     if (selectedTool && selectedTool != tool) selectedTool->stow();
     selectedTool = tool;
+    if (!tool) hand.empty();
+}
+
+void Salon::select(Tool* tool, int finger) {
+    select(tool);
+    if (tool) hand.take(finger);
 }
 
 void Salon::setDone(ToolTag tag, bool done) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "levels/common/ToolDrag.hpp"
 #include "levels/face_spa/Face.hpp"
 #include "levels/face_spa/SpaSounds.hpp"
 #include "levels/face_spa/ToolPanel.hpp"
@@ -14,12 +15,16 @@ class Tool;
 /// Everything that the tools work on and share.
 class Salon {
 public:
-    /// `exitButtons` are hidden while a tool is carried. `finger` is the screen's latest touch.
-    Salon(Node* screenLayer, const Point& finger, std::vector<Node*> exitButtons, ToolPanel::Handlers handlers);
+    /// `exitButtons` are hidden while a tool is carried.
+    Salon(Node* screenLayer, std::vector<Node*> exitButtons, ToolPanel::Handlers handlers);
 
     /// Chooses a tool, or none. A tool that loses its turn goes back to the panel, where it can be chosen again.
     void select(Tool* tool);
+    /// Chooses a tool for the finger that landed on its button.
+    void select(Tool* tool, int finger);
     Tool* selected() const { return selectedTool; }
+    /// Whether the finger carries the tool in hand, or there is none.
+    bool isSteeredBy(int finger) const { return hand.steers(finger); }
 
     bool isDone(ToolTag tag) const { return toolDone.contains(tag); }
     void setDone(ToolTag tag, bool done = true);
@@ -34,7 +39,8 @@ public:
     void stopWashChecks();
 
     Node* const layer;
-    const Point& touchPoint;
+    /// The latest point of the finger that carries the tool, in the layer's space; of any finger while none does.
+    Point touchPoint;
     /// Where the next brush stroke starts.
     Point tipPoint;
 
@@ -51,6 +57,7 @@ public:
 private:
     std::vector<Node*> exits;
     Tool* selectedTool = nullptr;
+    ToolDrag::Hand hand;
     std::set<ToolTag> toolDone;
 };
 

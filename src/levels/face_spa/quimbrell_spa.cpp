@@ -52,7 +52,7 @@ void quimbrell_spa::buildSalon() {
                                                        .transition = 1.5s,
                                                        .guard = this});
     salon.emplace(
-        this, touchPoint, std::vector{homeButton, backArrow},
+        this, std::vector{homeButton, backArrow},
         face::ToolPanel::Handlers{[this](ToolTag tag) { Button_Action(tag); }, [this](int page) { resetTools(page); }});
 }
 
@@ -71,18 +71,30 @@ void quimbrell_spa::mainsound() {
     sound().play("She wants a spa treatment for relaxation, so let's help her.mp3");
 }
 
-bool quimbrell_spa::onTouchesBegan(const Touch&, const Event&) {
-    salon->tipPoint = touchPoint + kTipOffset;
+// The panel's buttons are served after this, for the same finger.
+bool quimbrell_spa::onTouchesBegan(const Touch& touch, const Event&) {
+    landingFinger = touch.id;
+    if (salon->isSteeredBy(touch.id)) placeHand();
     if (!levelExit.handleTouch(touchPoint)) chainButtons.handleTouch(touchPoint);
     return true;
 }
 
-void quimbrell_spa::onTouchesMoved(const Touch&, const Event&) {
-    if (face::Tool* tool = salon->selected()) tool->move();
+void quimbrell_spa::placeHand() {
+    salon->touchPoint = touchPoint;
+    salon->tipPoint = touchPoint + kTipOffset;
+}
+
+// Another finger than the one that carries the tool neither moves nor drops it, but may finish the level.
+void quimbrell_spa::onTouchesMoved(const Touch& touch, const Event&) {
+    if (salon->isSteeredBy(touch.id)) {
+        salon->touchPoint = touchPoint;
+        if (face::Tool* tool = salon->selected()) tool->move();
+    }
     completeIfAllToolsDone();
 }
 
-void quimbrell_spa::onTouchesEnded(const Touch&, const Event&) {
+void quimbrell_spa::onTouchesEnded(const Touch& touch, const Event&) {
+    if (!salon->isSteeredBy(touch.id)) return;
     salon->face.openEyes();
     salon->showExits(true);
     sound().stop(salon->sounds.toolSoundId);
@@ -93,7 +105,8 @@ void quimbrell_spa::onTouchesEnded(const Touch&, const Event&) {
 
 void quimbrell_spa::Button_Action(ToolTag tag) {
     const auto chosen = std::ranges::find(tools, tag, &face::Tool::tag);
-    salon->select(chosen == tools.end() ? nullptr : chosen->get());
+    salon->select(chosen == tools.end() ? nullptr : chosen->get(), landingFinger);
+    placeHand();
     if (!salon->selected() || !BusyNode::isIdle(salon->face.background)) return;
     sound().stopAllEffects();
     salon->selected()->prompt();

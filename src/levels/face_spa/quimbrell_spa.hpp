@@ -22,9 +22,11 @@ private:
     void setkeyback() { input().setEnabled(true); }
     void layerTouchOn() { input().setEnabled(true); }
 
-    bool onTouchesBegan(const Touch&, const Event&) override;
-    void onTouchesMoved(const Touch&, const Event&) override;
-    void onTouchesEnded(const Touch&, const Event&) override;
+    bool onTouchesBegan(const Touch& touch, const Event&) override;
+    void onTouchesMoved(const Touch& touch, const Event&) override;
+    void onTouchesEnded(const Touch& touch, const Event&) override;
+    /// The salon follows the finger at `touchPoint`, which has just landed.
+    void placeHand();
 
     void Button_Action(face::ToolTag tag);
     /// Undoes what was left unfinished on a page. What was done stays done.
@@ -38,6 +40,8 @@ private:
     std::optional<face::Salon> salon;
     std::vector<std::unique_ptr<face::Tool>> tools;
     bool levelPending = true;
+    /// The finger that touched down last: the one that a tool button chooses its tool for.
+    int landingFinger = 0;
 };
 
 }  // namespace zv

@@ -224,6 +224,27 @@ TEST_F(FaceSpaTest, ASecondFingerOnThePanelPutsTheToolInHandBack) {
     EXPECT_TRUE(game.shows(FaceSpaPlayer::bowl(0)) && game.shows(kShowerButton));
 }
 
+TEST_F(FaceSpaTest, OnlyTheFingerThatTookAToolMovesItAndPutsItBack) {
+    constexpr Point kLeftCheek{480, 405}, kRightCheek{596, 405};
+    constexpr Point kBristles{85, 57};
+    const Rgba left = pixel(kLeftCheek), right = pixel(kRightCheek);
+    player.take(FaceSpaPlayer::bowl(0), {250, 300});
+    const Rect held = game.findAll(FaceSpaPlayer::brush(0)).back().box;
+
+    game.down(squeezed(kRightCheek + kBristles), 1);
+    game.slide(squeezed(kLeftCheek + kBristles), 20, 1);
+    EXPECT_EQ(game.findAll(FaceSpaPlayer::brush(0)).back().box.centre(), held.centre());
+    EXPECT_THAT(pixel(kRightCheek), IsColour(right));
+    EXPECT_THAT(pixel(kLeftCheek), IsColour(left));
+    game.up(1);
+    EXPECT_TRUE(game.shows(FaceSpaPlayer::brush(0)));
+
+    game.slide(squeezed(kLeftCheek + kBristles), 60);
+    EXPECT_FALSE(isNear(pixel(kLeftCheek), left, 12));
+    game.up();
+    EXPECT_FALSE(game.shows(FaceSpaPlayer::brush(0)));
+}
+
 TEST_F(FaceSpaTest, TheSteamLoopEndsWithTheSteamer) {
     player.turnTo(3);
     // The roller's timer runs out while the steamer is in hand.
