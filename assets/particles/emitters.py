@@ -70,9 +70,11 @@ emitter("BackSpaParticle", TWINKLES, duration=ENDLESS, rate=20, life=(0.8, 0.25)
 emitter("ShowerParticle", DROPS, duration=ENDLESS, rate=130, life=(0.42, 0.08), xSpread=8, ySpread=16,
         angle=(205, 15), speed=(330, 60), gravityY=-300, startSize=(22, 6), growth=1.2, rotation=(56, 10),
         opacity=0.9, fadeOut=0.3)
-emitter("shower_view1_particle", DROPS, duration=ENDLESS, rate=140, life=(0.55, 0.1), xSpread=30, ySpread=8,
-        angle=(DOWN, 15), speed=(340, 70), gravityY=-700, startSize=(23, 6), growth=1.2, rotation=(0, 8),
-        opacity=0.9, fadeOut=0.3)
+# The face spa's shower: from the rose to the finger, 125 to the right and 200 below, where the water washes, and
+# hardly any further.
+emitter("shower_view1_particle", DROPS, duration=ENDLESS, rate=140, life=(0.45, 0.02), xSpread=10, ySpread=6,
+        angle=(302, 5), speed=(524, 14), startSize=(20, 5), growth=0.8, rotation=(-32, 6), opacity=0.9,
+        fadeOut=0.3)
 emitter("Steam", CLOUDS, duration=ENDLESS, rate=15, life=(1.4, 0.3), xSpread=22, ySpread=8, angle=(UP, 22),
         speed=(150, 40), drag=0.6, sway=10, startSize=(62, 14), growth=2.5, rotation=ANY_WAY, spin=(0, 35),
         opacity=0.42, fadeIn=0.12, fadeOut=0.65)

@@ -1,5 +1,7 @@
 """The tools, in hand and on the panel. In hand, each has its working end where the game's probe acts."""
 
+import math
+
 from kit import ui
 from kit.clipart import clip
 from kit.motifs import blossom, bow, heart, leaf, pearl
@@ -98,14 +100,42 @@ def shower_rose():
               ellipse(0, 2, 41, 15, **soft(light(SKY, 0.6), 1.4)), holes, turn=8)
 
 
+# The water leaves the rose along this line and lands where the game's wash test acts: on the finger, 125 right
+# of and 200 below the middle of the rose.
+JET_END = (125, 200)
+JET_LENGTH = math.hypot(*JET_END)
+JET_TURN = -math.degrees(math.atan2(*JET_END))
+
+
+def water_jet():
+    """Streams that leave the rose along +y from the origin and narrow to the end of the jet."""
+    streams = []
+    for index, x in enumerate((-26, -13, 0, 13, 26)):
+        outline = f"M{x} 12Q{x * 0.75:.1f} {JET_LENGTH * 0.5:.1f} {x * 0.16:.1f} {JET_LENGTH - 5:.1f}"
+        dashes = dict(stroke_dasharray=f"{22 + 5 * (index % 3)} 9", stroke_dashoffset=11 * index)
+        streams += [line(outline, light(SKY, 0.25), 5.5, opacity=0.6, **dashes),
+                    line(outline, WHITE, 1.8, opacity=0.8, **dashes)]
+    return streams
+
+
+def splash():
+    """Where the jet lands: a ring of water, and drops thrown up from it."""
+    return [ellipse(0, 1, 22, 7, fill=WHITE, opacity=0.55),
+            ellipse(0, 1, 22, 7, fill="none", stroke=SKY, stroke_width=3, opacity=0.9),
+            ellipse(0, 1, 11, 3.2, fill=light(SKY, 0.4), opacity=0.8),
+            drop(-21, -12, 14), drop(19, -14, 13), drop(-2, -23, 11)]
+
+
 def shower_head():
-    """The rose is centred on the origin and sprays downwards; the grip ends at (128, 215)."""
-    neck = "M22-26C74-44 104-4 112 70"
+    """The rose is centred on the origin and sprays towards JET_END; the grip hangs at its left, ending at
+    (-117, 146)."""
+    neck = "M-16-30C-40-64-98-62-104-6"
     grip = [path("M-11 0C-19 40-18 100-11 138H11C18 100 19 40 11 0Z", **round_sided(MINT, 2.4)),
             rect(-14, -8, 28, 14, 5, **round_sided(GOLD)), rect(-13, 134, 26, 18, 5, **round_sided(GOLD)),
             heart(0, 38, 18), [pearl(0, y, 8) for y in (62, 76, 90)]]
     return [line(neck, dark(SILVER, 0.35), 21), line(neck, SILVER, 16.5),
-            line("M30-31C74-44 100-8 108 56", WHITE, 4, opacity=0.9), at(112, 66, grip, turn=-6), shower_rose()]
+            line("M-24-37C-44-60-88-58-97-18", WHITE, 4, opacity=0.9), at(-106, -6, grip, turn=4),
+            at(0, 0, shower_rose(), turn=JET_TURN - 8)]
 
 
 def standing_shower():
@@ -156,8 +186,9 @@ for flavour in CREAMS:
     # The game turns a brush by 230 degrees, which brings (15, -60) onto its dab.
     centred(f"quimbrell_use_{flavour}_brush.png", 104, 200, at(15, -60, brush(flavour), turn=6))
 centred("quimbrell_use_towel.png", 156, 156, lifted(at(0, -8, hand_towel())))
-centred("quimbrell_use_shower.png", 440, 2100,
-        at(-165, -1000, hose("M128 215C140 330 200 380 190 520S150 800 170 1100V2060"), lifted(shower_head())))
+centred("quimbrell_use_shower.png", 600, 2100,
+        at(-165, -1000, hose("M-117 146C-124 300-42 380-62 560S-112 900-102 1200V2060"),
+           at(0, 0, water_jet(), turn=JET_TURN), lifted(shower_head()), at(*JET_END, splash())))
 centred("quimbrell_use_roller.png", 200, 190, lifted(at(50, -50, roller(), turn=30)))
 centred("quimbrell_use_steamer.png", 124, 280, lifted(at(0, -10, steamer())), at(0, -10, blurred(2, wisps(WHITE, 50))))
 centred("Phase1_water-drop.png", 32, 44, drop(0, 0, 41))

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "engine/particles/ParticleEmitter.hpp"
 #include "levels/face_spa/FaceSpaPlayer.hpp"
 #include "shell/host/demoClass.hpp"
 #include "support/Playthroughs.hpp"
@@ -138,6 +139,34 @@ TEST_F(FaceSpaTest, ATowelWaitsForWaterAndDryingABareFaceEarnsNothing) {
     game.wait(0.1s);
     EXPECT_EQ(opacityOf(kTowelButton), 200);
     EXPECT_EQ(game.count("ToolCompletion.mp3"), 0);
+}
+
+// Where the finger is, the shower washes; so the water has to end there, and go no further.
+TEST_F(FaceSpaTest, TheShowersWaterEndsAtTheFingerWhereItWashes) {
+    constexpr Point kFinger{560, 440};
+    const Image before = game.shot();
+    player.take(kShowerButton, kFinger);
+    game.wait(1s);
+    const Image during = game.shot();
+
+    Point source;
+    game.layer<Node>()->forEachInDrawingOrder([&](Node& node) {
+        const auto* emitter = dynamic_cast<ParticleEmitter*>(&node);
+        if (emitter && emitter->file() == "shower_view1_particle.plist") source = emitter->position();
+    });
+    const Point along = (kFinger - source) / distance(source, kFinger);
+    const auto wet = [&](float beyondFinger) {
+        const Point at = squeezed(kFinger + along * beyondFinger);
+        for (const float dx : {-2.f, 0.f, 2.f}) {
+            for (const float dy : {-2.f, 0.f, 2.f}) {
+                if (!isNear(pixelAt(during, at + Point(dx, dy)), pixelAt(before, at + Point(dx, dy)), 16)) return true;
+            }
+        }
+        return false;
+    };
+    for (const float way : {-150.f, -80.f, -20.f, 0.f}) EXPECT_TRUE(wet(way)) << way;
+    for (const float way : {35.f, 55.f, 80.f}) EXPECT_FALSE(wet(way)) << way;
+    stage(game, "11-shower-reach");
 }
 
 TEST_F(FaceSpaTest, MovesOverHerHeadWashAMaskOffAndOnlyTheOrangeOneCountsUnfinished) {
