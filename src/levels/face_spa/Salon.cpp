@@ -42,10 +42,10 @@ void Salon::select(Tool* tool, int finger) {
 }
 
 void Salon::setDone(ToolTag tag, bool done) {
-    if (done) {
-        toolDone.insert(tag);
-    } else {
+    if (!done) {
         toolDone.erase(tag);
+    } else if (toolDone.insert(tag).second && onToolDone) {
+        onToolDone();
     }
 }
 

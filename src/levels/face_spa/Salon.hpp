@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 
 #include "levels/common/ToolDrag.hpp"
@@ -27,7 +28,9 @@ public:
     bool isSteeredBy(int finger) const { return hand.steers(finger); }
 
     bool isDone(ToolTag tag) const { return toolDone.contains(tag); }
+    /// A tool that is done is told to `onToolDone`, whether a finger moves or a timer finishes the work.
     void setDone(ToolTag tag, bool done = true);
+    std::function<void()> onToolDone;
 
     void showExits(bool visible);
     /// Ends the turn of the tool in hand with a burst on the face.

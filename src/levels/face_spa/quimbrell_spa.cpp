@@ -54,6 +54,9 @@ void quimbrell_spa::buildSalon() {
     salon.emplace(
         this, std::vector{homeButton, backArrow},
         face::ToolPanel::Handlers{[this](ToolTag tag) { Button_Action(tag); }, [this](int page) { resetTools(page); }});
+    // The last tool may be finished by a timer, or by a shower under a finger held still: the end need not wait for
+    // a move. It waits for the frame to end, as the tool's work may not have.
+    salon->onToolDone = [this] { scheduleOnce(&quimbrell_spa::completeIfAllToolsDone, 0s); };
 }
 
 void quimbrell_spa::addTools() {

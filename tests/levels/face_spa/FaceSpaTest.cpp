@@ -290,8 +290,8 @@ TEST_F(FaceSpaTest, TheSteamLoopEndsWithTheSteamer) {
 }
 
 // The pink towel asks only that the mask was once complete, so it can be done before the shower; the shower's
-// check then sets the last flag between two moves, and the level waits for a finger to move.
-TEST_F(FaceSpaTest, ALastToolDoneWhileTheFingerRestsCompletesTheLevelAtTheNextMove) {
+// check then sets the last flag between two moves, while the finger rests.
+TEST_F(FaceSpaTest, ALastToolDoneWhileTheFingerRestsCompletesTheLevelOnce) {
     finishPages({0, 2, 3});
     player.turnTo(1);
     player.paint();
@@ -305,11 +305,9 @@ TEST_F(FaceSpaTest, ALastToolDoneWhileTheFingerRestsCompletesTheLevelAtTheNextMo
     player.paint();
     player.take(kShowerButton, {660, 470});
     ASSERT_TRUE(game.waitUntil([&] { return !game.shows(FaceSpaPlayer::mask(1)); }, 6s));
-    game.wait(1.5s);
-    ASSERT_TRUE(game.expect("FEELING FRESH"));
+    EXPECT_TRUE(completes());
+    EXPECT_TRUE(game.expect("FEELING FRESH"));
     game.up();
-    game.wait(1.5s);
-    EXPECT_EQ(game.count("PhaseCompleted.mp3"), 0);
 
     game.down(squeezed({800, 300}));
     game.move(squeezed({810, 300}));
