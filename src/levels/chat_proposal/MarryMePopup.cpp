@@ -200,7 +200,8 @@ void MarryMePopup::useItem(int index) {
 void MarryMePopup::turnPage(int step) {
     TapSound();
     HoldTouchOFF(kTapPause);
-    if (currentTab != Tab::Delete) toolbox.items.turn(step);
+    // After a deletion the arrows still turn the items that show.
+    toolbox.items.turn(step);
 }
 
 void MarryMePopup::RandomAprs() {

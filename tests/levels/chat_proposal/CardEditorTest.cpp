@@ -193,7 +193,7 @@ TEST_F(CardEditorTest, TheBrushTabStepsTheSizeOnlyWhileItsItemsShow) {
     }
 }
 
-TEST_F(CardEditorTest, DeleteClearsTheCardEvenUnderAHeldStickerAndRestsTheArrows) {
+TEST_F(CardEditorTest, DeleteClearsTheCardEvenUnderAHeldStickerAndLeavesTheArrowsWorking) {
     paint(game, {{470, 450}, {520, 450}});
     tapTab(game, kColourTab);
     tapInEditor(game, "p2_Ring_color-01 (3).png");
@@ -211,7 +211,8 @@ TEST_F(CardEditorTest, DeleteClearsTheCardEvenUnderAHeldStickerAndRestsTheArrows
     EXPECT_THAT(shownAt(kCardCentre), IsColour(kPlain));
     EXPECT_FALSE(game.shows("P3_patternUse3.png"));
     tapInEditor(game, kNext);
-    EXPECT_TRUE(game.shows(kSticker));
+    EXPECT_FALSE(game.shows(kSticker));
+    EXPECT_TRUE(game.shows("p2_Dimond__sticker_01 (6).png"));
 }
 
 TEST_F(CardEditorTest, EachTabKeepsItsPage) {
