@@ -65,15 +65,20 @@ void BouquetTabs::select(int index) {
 
 void BouquetTabs::markItem(int index, int opacity) {
     Built& panel = panels[currentTab];
-    const auto setLook = [&](Colour tint, int alpha) {
-        Picture* item = panel.pages.item(panel.selectedItem);
-        if (!item) return;
-        item->setColour(tint);
-        item->setOpacity(alpha);
-    };
-    setLook(kWhite, kLive);
+    setChoiceLook(panel, kWhite, kLive);
     panel.selectedItem = index;
-    setLook(bouquet::kChosenTint, opacity);
+    setChoiceLook(panel, bouquet::kChosenTint, opacity);
+}
+
+void BouquetTabs::unmarkItems(int tab) {
+    setChoiceLook(panels[tab], kWhite, kLive);
+}
+
+void BouquetTabs::setChoiceLook(Built& panel, Colour tint, int opacity) {
+    Picture* item = panel.pages.item(panel.selectedItem);
+    if (!item) return;
+    item->setColour(tint);
+    item->setOpacity(opacity);
 }
 
 void BouquetTabs::showTab(int index, bool selected) {

@@ -39,6 +39,8 @@ public:
     PoppingPages& pages() { return panels[currentTab].pages; }
     /// Makes an item the selected tab's choice. The tint and `opacity` pass to it from the one before.
     void markItem(int index, int opacity);
+    /// Shows no item of a tab's panel as chosen, so that every item takes a tap.
+    void unmarkItems(int tab);
 
 private:
     struct Built {
@@ -47,6 +49,8 @@ private:
         int selectedItem = 0;
     };
 
+    /// How the panel's chosen item looks.
+    static void setChoiceLook(Built& panel, Colour tint, int opacity);
     void showTab(int index, bool selected);
 
     const char* selectedFormat = "";

@@ -159,6 +159,8 @@ void FlowerBouquet_PaintView::reset() {
     stickers.removeAll();
     drawingCanvas->clear();
     paper->setColour(kWhite);
+    // The paper is plain again, so no tint shows as chosen, and each can be chosen again.
+    tabs.unmarkItems(kTintTab);
 }
 
 void FlowerBouquet_PaintView::handOver() {

@@ -168,6 +168,16 @@ TEST_F(PaperPainterTest, ResetClearsThePaperEvenOfAStickerInHand) {
     EXPECT_THAT(shownAt({450, 600}), IsColour(kPlainPaper, kPatternDepth));
 }
 
+TEST_F(PaperPainterTest, AfterAResetTheLastTintCanBeChosenAgain) {
+    constexpr const char* kBlue = "PaintPopup_SIdePanel_2_2.png";
+    openPaintTab(game, kTints);
+    pick(game, kBlue);
+    openPaintTab(game, kReset);
+    EXPECT_THAT(shownAt({500, 400}), IsColour(kPlainPaper, kPatternDepth));
+    pick(game, kBlue);
+    EXPECT_THAT(shownAt({500, 400}), IsColour(kBlueTint, kPatternDepth));
+}
+
 TEST_F(PaperPainterTest, TabsWaitForTheirVoice) {
     pick(game, "PaintPopup_PanelItem_2_2.png", 2s);
     pick(game, "PaintPopup_PanelItem_2_3.png");
