@@ -197,10 +197,9 @@ void MarryMePopup::useItem(int index) {
     }
 }
 
+// The new page shows at once, and takes taps at once. After a deletion the arrows still turn the items that show.
 void MarryMePopup::turnPage(int step) {
     TapSound();
-    HoldTouchOFF(kTapPause);
-    // After a deletion the arrows still turn the items that show.
     toolbox.items.turn(step);
 }
 

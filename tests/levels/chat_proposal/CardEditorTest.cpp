@@ -215,6 +215,16 @@ TEST_F(CardEditorTest, DeleteClearsTheCardEvenUnderAHeldStickerAndLeavesTheArrow
     EXPECT_TRUE(game.shows("p2_Dimond__sticker_01 (6).png"));
 }
 
+TEST_F(CardEditorTest, TheItemsOfATurnedPageTakeATapAtOnce) {
+    constexpr const char* kSixth = "p2_Dimond__sticker_01 (6).png";
+    tapTab(game, kStickerTab);
+    tapPicture(game, kNext);
+    game.wait(0.1s);
+    tapPicture(game, kSixth);
+    game.wait(0.1s);
+    EXPECT_EQ(game.findAll(kSixth).size(), 2u) << "the item and its sticker";
+}
+
 TEST_F(CardEditorTest, EachTabKeepsItsPage) {
     tapTab(game, kStickerTab);
     for (int tap = 0; tap < 3; ++tap) tapInEditor(game, kNext);
