@@ -59,7 +59,12 @@ void MaskBrush::move() {
     salon.drops.clear();
     if (carry()) takeUp();
     isBelowWindow() ? letGo() : follow();
-    if (!salon.toolProbe->boundingBox().intersects(mask.cream->boundingBox())) return;
+    if (!salon.toolProbe->boundingBox().intersects(mask.cream->boundingBox())) {
+        isOnMask = false;
+        return;
+    }
+    // A stroke starts where the bristles come onto the mask, and never joins a point beside it.
+    if (!std::exchange(isOnMask, true)) salon.tipPoint = salon.touchPoint + kBrushes[colour].brushPoint;
 
     face.shutEyes();
     salon.sounds.rub("mask common.mp3", maskSoundId);
@@ -68,6 +73,7 @@ void MaskBrush::move() {
 }
 
 void MaskBrush::takeUp() {
+    isOnMask = false;
     mask.cream->setZ(Face::kFaceZ);
 
     // A page that was left unfinished starts over, but for a complete mask that is still on the face.

@@ -27,6 +27,8 @@ private:
     Face::Mask& mask;
     SoundId maskSoundId = 0;
     bool burstShown = false;
+    /// Whether the bristles were over the mask at the last move.
+    bool isOnMask = false;
 };
 
 }  // namespace zv::face

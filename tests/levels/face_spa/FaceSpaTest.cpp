@@ -62,6 +62,31 @@ TEST_F(FaceSpaTest, AMaskAppearsUnderTheBristlesAndGoesWithItsPage) {
     }
 }
 
+TEST_F(FaceSpaTest, ABrushPaintsOnlyWhereItsBristlesWent) {
+    constexpr Point kBristles{85, 70};
+    constexpr Point kRightCheek{596, 405};
+    const Image before = game.shot();
+    // Below her, round to her right, and onto her cheek from there.
+    player.take(FaceSpaPlayer::bowl(0), {300, 120});
+    for (const Point& to : {Point{900, 120}, Point{800, 420} + kBristles}) game.slide(squeezed(to), 60);
+    game.slide(squeezed(kRightCheek + kBristles), 5);
+    game.up();
+    game.wait(0.5s);
+    const Image after = game.shot();
+
+    // The bristles came in from her right, along the cheek. Her blinking makes nothing bluer.
+    const auto turnsBlue = [&](Point point) {
+        const auto blueness = [](Rgba pixel) { return pixel.b - pixel.r; };
+        return blueness(pixelAt(after, squeezed(point))) - blueness(pixelAt(before, squeezed(point))) > 40;
+    };
+    EXPECT_TRUE(turnsBlue(kRightCheek));
+    int streaked = 0;
+    for (float y = 300; y < 590; y += 6) {
+        for (float x = 410; x < 560; x += 6) streaked += turnsBlue({x, y});
+    }
+    EXPECT_EQ(streaked, 0) << "paint to the left of where the bristles went";
+}
+
 TEST_F(FaceSpaTest, SheBlinksAndKeepsHerEyesShutUnderTheBrush) {
     const auto shut = [&] { return game.shows("Character1_Eyes_2.png") && !game.shows("Character1_Eyes_1.png"); };
     game.wait(4.8s);
