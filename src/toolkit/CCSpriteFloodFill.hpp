@@ -16,13 +16,22 @@ public:
     static ScreenPtr scene() { return makeScreen<CCSpriteFloodFill>(); }
     bool init() override;
 
-    /// Makes an empty canvas of the outline's size, cut to 1100 x 770. The paint sound plays over the box
-    /// that the picture `file` has when centred on the outline.
+    /// Lets paint land only where `shape` has more alpha than `alphaThreshold`, which is what a stencil clip
+    /// of the shape round the painter shows where a unit is a pixel, without drawing the shape twice more in
+    /// every frame. `shape` lies beside the painter, which stands at their parent's origin. The canvas made by
+    /// `createTexture` then covers only the box round those pixels: call this first.
+    void clipTo(Picture& shape, float alphaThreshold);
+    /// Makes an empty canvas of the outline's size, cut to 1100 x 770 and to the clip. The paint sound plays
+    /// over the box that the picture `file` has when centred on the outline.
     void createTexture(const Picture& outline, const std::string& file);
     /// Paints with the picture `file` from now on, tinted with `tint` unless it is a pattern.
     void Change_Texture(const std::string& file, Colour tint, bool asPattern);
     /// The brush is cut to 100 x 100.
     void setBrushSize(float brushScale);
+
+    /// A painter that may not paint lets go of its paint, and makes it again when it may.
+    void setPaintingEnabled(bool on);
+    bool isPaintingEnabled() const { return paintingEnabled; }
 
     void TouchOn() { listener->enabled = true; }
     void TouchOff() { listener->enabled = false; }
@@ -30,9 +39,13 @@ public:
     /// The average of two colours, alpha included.
     static Rgba getCode(Rgba a, Rgba b);
 
-    bool paintingEnabled = true;
-    /// Null before `createTexture`.
+    /// Whether the pixels of the current paint are at hand, as they are only while the painter may paint.
+    bool holdsPaint() const { return !paintSource.pixels.empty(); }
+
+    /// Null before `createTexture`, and when the clip leaves nothing to paint.
     std::shared_ptr<CCTexture2DMutable> canvas;
+    /// The painter's pixels that the canvas covers.
+    const Rect& canvasArea() const { return area; }
 
 private:
     /// What has been painted on one pixel so far.
@@ -48,6 +61,7 @@ private:
     void Get_BrushData();
     void preparePaint();
     void stamp(Point origin);
+    bool isPaintable(int x, int y) const;
     void paintPixel(int x, int y);
     void playPaintSound(Point point);
     void ChotliSFXManage() { soundPlaying = false; }
@@ -55,15 +69,23 @@ private:
     Picture* brush = nullptr;
     Picture* canvasPicture = nullptr;
     TouchListener* listener = nullptr;
+    bool paintingEnabled = true;
 
+    /// In the painter's pixels, with whole numbers.
+    Rect area;
     Image brushMask;
+    /// Row 0 is the bottom one.
     Image canvasImage;
+    /// Over `clipBox`, whether paint may land on a pixel; empty when everything may be painted.
+    std::vector<bool> clipMask;
+    Rect clipBox;
+    bool clipped = false;
     // A screen may hold several painters, so the paint and each row of the layers are made only when a stroke needs
-    // them.
+    // them, and the paint only while it may be used.
     Image paintSource;
     std::vector<std::vector<Layers>> layers;
-    /// The paint that `paintSource` is still to be made from.
-    std::shared_ptr<Picture> nextPaint;
+    /// What `paintSource` is made from.
+    std::shared_ptr<Picture> paint;
     bool patternMode = false;
 
     Rect soundRect;

@@ -1,5 +1,7 @@
 #include <numbers>
+#include <ranges>
 
+#include "engine/scene/StencilClip.hpp"
 #include "support/Stage.hpp"
 #include "toolkit/CCSpriteFloodFill.hpp"
 #include "toolkit/SpriteWithHue.hpp"
@@ -118,12 +120,12 @@ TEST_F(PainterTest, ColourAndPatternBlendAndReplaceEachOther) {
 
 TEST_F(PainterTest, OnlyAMoveWhileEnabledPaintsAndSounds) {
     game.tap({100, 100});
-    painter->paintingEnabled = false;
+    painter->setPaintingEnabled(false);
     paintColumn();
     EXPECT_EQ(windowPixel({105, 105}), kOpaqueBlack);
     EXPECT_EQ(game.count("Nail paint.mp3"), 0);
 
-    painter->paintingEnabled = true;
+    painter->setPaintingEnabled(true);
     game.drag({0, 100}, {300, 100}, 5);
     EXPECT_EQ(game.count("Nail paint.mp3"), 2) << "once every 0.55 s";
 }
@@ -137,6 +139,51 @@ TEST_F(PainterTest, AnOversizedOutlineOrBrushIsCut) {
     painter->setBrushSize(1);
     game.drag({1080, 760}, {1110, 780});
     EXPECT_EQ(painter->canvas->pixelAt({1099, 769}), kOpaqueWhite);
+}
+
+TEST_F(PainterTest, AClippedPainterShowsWhatAStencilClipShowsAndCoversOnlyItsShape) {
+    // A disc that fades from its middle outwards, so that the threshold cuts through it.
+    Image disc(120, 90);
+    Rect opaqueEnough;
+    for (int row = 0; row < disc.height; ++row) {
+        for (int x = 0; x < disc.width; ++x) {
+            const float fromMiddle = distance({x + 0.5f, row + 0.5f}, {60, 45}) / 45;
+            const auto alpha = static_cast<std::uint8_t>(std::clamp(255 * (1.3f - fromMiddle), 0.f, 255.f));
+            disc.at(x, row) = {255, 255, 255, alpha};
+            const Point at(170 + x, 100 + disc.height - 1 - row);
+            if (alpha >= 128) opaqueEnough = opaqueEnough.united(Rect::between(at, at + 1.f));
+        }
+    }
+    const std::shared_ptr<Picture> shape = showing(disc, {230, 145});
+    layer->add(shape);
+    StencilClip* stencilled = layer->add(std::make_shared<StencilClip>(shape, 0.5f));
+    CCSpriteFloodFill* inClip = stencilled->add(makeLayer<CCSpriteFloodFill>());
+    CCSpriteFloodFill* clipped = layer->add(makeLayer<CCSpriteFloodFill>());
+    clipped->clipTo(*shape, 0.5f);
+    for (CCSpriteFloodFill* each : {inClip, clipped}) each->createTexture(Picture(paper), paper);
+    EXPECT_EQ(clipped->canvasArea().origin(), opaqueEnough.origin());
+    EXPECT_EQ(clipped->canvas->size(), opaqueEnough.size());
+
+    const auto drawn = [&](Node& painted) {
+        OffscreenCanvas canvas(windowSize());
+        canvas.paint(*shape);
+        canvas.paint(painted);
+        return canvas.toImage().pixels;
+    };
+    const auto differing = [](const std::vector<Rgba>& one, const std::vector<Rgba>& other) {
+        return std::ranges::count_if(std::views::iota(std::size_t{0}, one.size()),
+                                     [&](std::size_t index) { return one[index] != other[index]; });
+    };
+    const auto unpainted = drawn(*clipped);
+    for (const bool isPattern : {false, true, false}) {
+        for (CCSpriteFloodFill* each : {inClip, clipped}) {
+            each->Change_Texture(isPattern ? pattern : paper, {255, 0, 0}, isPattern);
+        }
+        game.drag({150, 90 + 40.f * isPattern}, {310, 200});
+        game.drag({160, 170}, {300, 120 + 30.f * isPattern});
+        EXPECT_EQ(differing(drawn(*clipped), drawn(*stencilled)), 0);
+    }
+    EXPECT_GT(differing(drawn(*clipped), unpainted), 2000);
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ constexpr std::array<Label, 5> kLabels{{
 }};
 
 constexpr const char* kPaper = "BlankPaper.png";
-constexpr int kPainterZ = 5;
+/// Paint lands only where a region's picture is more opaque than this.
+constexpr float kPaintableAlpha = 0.5f;
 constexpr int kLabelZ = 5;
 constexpr int kOutlineZ = 10;
 
@@ -87,10 +88,11 @@ void ShoesDesigner2::createRegion(Part part, const std::string& file, bool shown
     region.picture->setVisible(shown);
     region.outline = createSprite(this, "L" + file, shown ? kPlacements[part].position : kParked, kOutlineZ);
 
-    region.clip = add(std::make_shared<StencilClip>(region.picture->shared_from_this(), 0.5f), kPlacements[part].z);
-    region.painter = region.clip->add(makeLayer<CCSpriteFloodFill>(), kPainterZ);
+    // Over the picture, and painting only where it is opaque enough.
+    region.painter = add(makeLayer<CCSpriteFloodFill>(), kPlacements[part].z);
+    region.painter->clipTo(*region.picture, kPaintableAlpha);
     region.painter->createTexture(Picture(kPaper), kPaper);
-    region.painter->paintingEnabled = false;
+    region.painter->setPaintingEnabled(false);
 }
 
 void ShoesDesigner2::createLabels() {
@@ -140,7 +142,7 @@ void ShoesDesigner2::handleLabels() {
     for (const Part part : {kSole, kHeel, kShape, kDesign, kBody}) {
         if (!isHit(regions[part].label)) continue;
         regions[activeRegion].outline->setVisible(false);
-        regions[activeRegion].painter->paintingEnabled = false;
+        regions[activeRegion].painter->setPaintingEnabled(false);
         activeRegion = part;
         regions[activeRegion].outline->setVisible(true);
         loadBrush();
@@ -155,7 +157,7 @@ void ShoesDesigner2::loadBrush() {
     const std::optional<int> item = selectedItem[panel.category()];
     if (!item) return;
     CCSpriteFloodFill* painter = regions[activeRegion].painter;
-    painter->paintingEnabled = true;
+    painter->setPaintingEnabled(true);
     if (panel.category() == kColours) {
         painter->Change_Texture(kPaper, colourTable[*item], false);
     } else {
@@ -179,7 +181,7 @@ void ShoesDesigner2::goToStickers() {
 void ShoesDesigner2::saveShoe() {
     std::vector<Node*> layers;
     for (const Part part : {kBody, kSole, kHeel, kShape, kDesign}) {
-        layers.insert(layers.end(), {regions[part].picture, regions[part].clip});
+        layers.insert(layers.end(), {regions[part].picture, regions[part].painter});
     }
     PictureSnapshot::save(layers, kSnapshot);
 }

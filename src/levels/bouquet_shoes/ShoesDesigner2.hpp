@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/StencilClip.hpp"
 #include "levels/bouquet_shoes/ShoeCategoryPanel.hpp"
 #include "levels/bouquet_shoes/ShoeLayout.hpp"
 #include "levels/common/LevelExit.hpp"
@@ -16,11 +15,10 @@ public:
     bool init() override;
 
 private:
-    /// The painter lies in the clip, whose stencil is the picture, so paint stays inside the region.
+    /// The painter lies over the picture, and paints only inside the region.
     struct Region {
         Picture* picture = nullptr;
         Picture* outline = nullptr;
-        StencilClip* clip = nullptr;
         CCSpriteFloodFill* painter = nullptr;
         Caption* label = nullptr;
     };

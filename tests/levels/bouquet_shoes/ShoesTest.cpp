@@ -3,6 +3,7 @@
 #include "engine/scene/OffscreenCanvas.hpp"
 #include "engine/storage/SettingsStore.hpp"
 #include "levels/bouquet_shoes/ShoeLayout.hpp"
+#include "levels/bouquet_shoes/ShoesDesigner2.hpp"
 #include "support/Playthroughs.hpp"
 
 namespace zv {
@@ -54,6 +55,14 @@ protected:
         goToStickers(game);
     }
     Rgba shownAt(Point point) { return pixelAt(game.shot(), squeezed(point)); }
+
+    std::vector<CCSpriteFloodFill*> painters() const {
+        std::vector<CCSpriteFloodFill*> found;
+        for (const auto& child : game.layer<ShoesDesigner2>()->children()) {
+            if (auto* painter = dynamic_cast<CCSpriteFloodFill*>(child.get())) found.push_back(painter);
+        }
+        return found;
+    }
 
     std::vector<int> stickersOffered() const {
         std::vector<int> numbers;
@@ -206,6 +215,58 @@ TEST_F(ShoesTest, AStrokeBegunBesideAHiddenLabelStillPaints) {
     goToPainting(game);
     game.drag(kHeelLabel + Point(20, 0), squeezed({640, 350}));
     EXPECT_THAT(shownAt({590, 350}), IsColour(kRed, 6));
+}
+
+TEST_F(ShoesTest, EachPainterCoversItsPartAndHoldsPaintOnlyWhilePainting) {
+    startPainting();
+    std::vector<Rect> parts;
+    for (const char* file :
+         {"Shoes_View2_MainShoes.png", "Shoes_View2_1_1.png", "Shoes_View2_2_1.png", "Shoes_View2_4_1.png"}) {
+        parts.push_back(game.findAll(file).at(0).node->boundingBox());
+    }
+    int canvases = 0;
+    for (const CCSpriteFloodFill* painter : painters()) {
+        if (!painter->canvas) continue;
+        ++canvases;
+        const Rect area = painter->canvasArea();
+        EXPECT_TRUE(std::ranges::any_of(parts, [&](const Rect& part) {
+            return part.contains(area.origin()) && part.contains(area.origin() + area.size());
+        }));
+    }
+    EXPECT_EQ(canvases, 4) << "the hidden shape has none";
+
+    paintAllOver(game);
+    game.tap(kHeelLabel);
+    paintAllOver(game);
+    EXPECT_EQ(std::ranges::count_if(painters(), &CCSpriteFloodFill::holdsPaint), 1);
+}
+
+TEST_F(ShoesTest, TouchesFarOutsideTheWindowPaintNothing) {
+    startPainting();
+    const Image before = game.shot();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    for (const float far : {1e10f, -1e10f, 1e30f, -1e30f, kInfinity, -kInfinity, std::nanf("")}) {
+        SCOPED_TRACE(far);
+        // Far out, a float cannot tell points 1000 apart; steps across are short enough to stamp.
+        for (const auto& [from, to] : {std::pair{Point(far, 400), Point(far, 450)},
+                                       {{400, far}, {450, far}},
+                                       {{far, far}, {far, far}},
+                                       {{far, 400}, {std::nextafter(far, 0.f), 400}}}) {
+            game.down(from);
+            game.move(to);
+            game.move(squeezed(kOnBody));
+            game.move(from);
+            game.up();
+        }
+        game.down(squeezed(kOnBody));
+        game.move({far, far});
+        game.move(squeezed(kOnBody));
+        game.up();
+    }
+    const Image after = game.shot();
+    EXPECT_EQ(countPixels([&](Point at) { return pixelAt(after, squeezed(at)) != pixelAt(before, squeezed(at)); }), 0);
+    paintAllOver(game);
+    EXPECT_THAT(shownAt(kOnBody), IsColour(kRed, 6));
 }
 
 TEST_F(ShoesTest, WithNoPatternChosenTheColourGoesOnButANewRegionWaits) {
