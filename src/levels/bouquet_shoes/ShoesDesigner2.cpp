@@ -31,19 +31,9 @@ constexpr ShoeCategoryPanel::Categories kCategories{{
     {"Shoes_View2_Panel_Thumb_2.png", "Select a beautiful design.mp3", "Shoes_View2_Pattern_%d.png"},
 }};
 
-struct Label {
-    Point position;
-    /// Wider than its digit, for a child's finger; the sole's and the shape's stand too close for more.
-    float width;
-};
-
-constexpr std::array<Label, 5> kLabels{{
-    {{640, 234}, 37},
-    {{370, 355}, 58},
-    {{602, 224}, 37},
-    {{467, 593}, 58},
-    {{638, 305}, 58},
-}};
+/// Where the regions' numbers stand, each on a white dot of its own.
+constexpr std::array<Point, 5> kNumberPlaces{{{640, 234}, {370, 355}, {602, 224}, {467, 593}, {638, 305}}};
+constexpr const char* kNumberDot = "Shoes_View2_Number.png";
 
 constexpr const char* kPaper = "BlankPaper.png";
 /// Paint lands only where a region's picture is more opaque than this.
@@ -88,6 +78,8 @@ void ShoesDesigner2::createRegion(Part part, const std::string& file, bool shown
     region.picture->setVisible(shown);
     region.outline = createSprite(this, "L" + file, shown ? kPlacements[part].position : kParked, kOutlineZ);
 
+    // A hidden region has nothing to paint.
+    if (!shown) return;
     // Over the picture, and painting only where it is opaque enough.
     region.painter = add(makeLayer<CCSpriteFloodFill>(), kPlacements[part].z);
     region.painter->clipTo(*region.picture, kPaintableAlpha);
@@ -98,14 +90,14 @@ void ShoesDesigner2::createRegion(Part part, const std::string& file, bool shown
 void ShoesDesigner2::createLabels() {
     int number = 1;
     for (std::size_t index = 0; index < regions.size(); ++index) {
-        const bool shown = regions[index].picture->isVisible();
-        // A hidden region's label still answers, and takes the brush away: it is no wider than its digit.
-        const TextStyle style{"bubble_sharp.ttf", 40, shown ? kLabels[index].width : 0, Alignment::Centre};
-        Caption* label = regions[index].label = add(std::make_shared<Caption>(std::to_string(number), style), kLabelZ);
-        label->setPosition(kLabels[index].position);
-        label->setColour(kBlack);
-        label->setOpacity(shown ? OpacityState::kLive : OpacityState::kGone);
-        if (shown) ++number;
+        Region& region = regions[index];
+        // Only what shows of the shoe is numbered, so no number can take the brush to a region that paints nowhere.
+        if (!region.picture->isVisible()) continue;
+        region.dot = createSprite(this, kNumberDot, kNumberPlaces[index], kLabelZ);
+        const TextStyle style{"bubble_sharp.ttf", 40, 0, Alignment::Centre};
+        region.label = add(std::make_shared<Caption>(std::to_string(number++), style), kLabelZ);
+        region.label->setPosition(kNumberPlaces[index]);
+        region.label->setColour(kBlack);
     }
 }
 
@@ -140,13 +132,19 @@ bool ShoesDesigner2::handleItems(const Touch& touch) {
 
 void ShoesDesigner2::handleLabels() {
     for (const Part part : {kSole, kHeel, kShape, kDesign, kBody}) {
-        if (!isHit(regions[part].label)) continue;
+        if (!isOnNumber(part)) continue;
         regions[activeRegion].outline->setVisible(false);
         regions[activeRegion].painter->setPaintingEnabled(false);
         activeRegion = part;
         regions[activeRegion].outline->setVisible(true);
         loadBrush();
     }
+}
+
+bool ShoesDesigner2::isOnNumber(Part part) const {
+    // Only on its dot, so that a stroke can begin right beside it.
+    const Picture* dot = regions[part].dot;
+    return dot && distance(touchPoint, dot->position()) <= dot->boundingBox().width / 2;
 }
 
 void ShoesDesigner2::ResetPanel() {
@@ -181,7 +179,7 @@ void ShoesDesigner2::goToStickers() {
 void ShoesDesigner2::saveShoe() {
     std::vector<Node*> layers;
     for (const Part part : {kBody, kSole, kHeel, kShape, kDesign}) {
-        layers.insert(layers.end(), {regions[part].picture, regions[part].painter});
+        if (regions[part].painter) layers.insert(layers.end(), {regions[part].picture, regions[part].painter});
     }
     PictureSnapshot::save(layers, kSnapshot);
 }

@@ -19,7 +19,9 @@ private:
     struct Region {
         Picture* picture = nullptr;
         Picture* outline = nullptr;
+        /// These three only for a region that shows.
         CCSpriteFloodFill* painter = nullptr;
+        Picture* dot = nullptr;
         Caption* label = nullptr;
     };
 
@@ -31,6 +33,7 @@ private:
     bool handleCategories(const Touch& touch);
     bool handleItems(const Touch& touch);
     void handleLabels();
+    bool isOnNumber(shoe::Part part) const;
 
     void ResetPanel();
     /// Lets the active region be painted with the category's chosen item, if there is one.

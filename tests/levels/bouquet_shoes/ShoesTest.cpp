@@ -194,19 +194,66 @@ TEST_F(ShoesTest, PaintFillsTheChosenRegionAndNothingElse) {
     }
 }
 
-TEST_F(ShoesTest, AHiddenRegionAnswersItsLabelButShowsNoPaint) {
-    game.level(8);
-    stepPart(game, 3);
-    goToPainting(game);
-    EXPECT_EQ(labels(), "123");
-    game.tap(kHeelLabel);
-    const Image before = game.shot();
-    paintAllOver(game);
-    EXPECT_TRUE(game.shot().pixels == before.pixels);
+/// The two kinds of shoe: on a sole and a heel, or on a shape.
+struct Shoe {
+    bool onShape;
+    std::string numbers;
+    std::vector<Point> shown, hidden;
+};
 
-    game.tap(kShapeLabel);
+const Shoe kShoes[] = {
+    {false, "1234", {kSoleLabel, kHeelLabel, kDesignLabel, kBodyLabel}, {kShapeLabel}},
+    {true, "123", {kShapeLabel, kDesignLabel, kBodyLabel}, {kSoleLabel, kHeelLabel}},
+};
+
+TEST_F(ShoesTest, OnlyTheNumbersOfShownRegionsAnswerAndOnlyOnTheirDots) {
+    for (const Shoe& shoe : kShoes) {
+        SCOPED_TRACE(shoe.numbers);
+        game.level(8);
+        if (shoe.onShape) stepPart(game, 3);
+        goToPainting(game);
+        EXPECT_EQ(labels(), shoe.numbers);
+        // A hidden region's number would lie on a part that shows; the brush stays with the body.
+        for (const Point& number : shoe.hidden) game.tap(number);
+        paintAllOver(game);
+        EXPECT_THAT(shownAt(kOnBody), IsColour(kRed, 6));
+    }
+
+    startPainting();
+    game.drag(kHeelLabel + Point(19, 18), squeezed({640, 350}));
+    EXPECT_THAT(shownAt({590, 350}), IsColour(kRed, 6)) << "a stroke begun beside a number paints";
+    game.tap(kHeelLabel + Point(15, 12));
+    tapPicture(game, "Shoes_View2_Panel_Color_3.png");
     paintAllOver(game);
-    EXPECT_THAT(shownAt({700, 212}), IsColour(kRed, 6));
+    EXPECT_THAT(shownAt({370, 280}), IsColour(kBlue, 70)) << "the heel took the brush";
+}
+
+TEST_F(ShoesTest, TheNumbersDotsShowOverThePaintButAreNoPartOfTheShoe) {
+    for (const Shoe& shoe : kShoes) {
+        SCOPED_TRACE(shoe.numbers);
+        game.level(8);
+        if (shoe.onShape) stepPart(game, 3);
+        goToPainting(game);
+        const std::vector<Shown> dots = game.findAll("Shoes_View2_Number.png");
+        ASSERT_EQ(dots.size(), shoe.shown.size());
+        for (std::size_t index = 0; index < dots.size(); ++index) {
+            EXPECT_LT(distance(dots[index].box.centre(), shoe.shown[index]), 0.5f);
+        }
+
+        tapPicture(game, "Shoes_View2_Panel_Color_3.png");
+        for (const Point& number : shoe.shown) {
+            game.tap(number);
+            paintAllOver(game);
+        }
+        goToStickers(game);
+        const Image saved = savedPicture(kSnapshot);
+        const Image shown = game.shot();
+        for (const Point& number : shoe.shown) {
+            const Point place((number.x - 512) / 0.8f + 512, number.y);
+            EXPECT_THAT(pixelAt(saved, place), IsColour(kBlue, 70)) << place.x << ", " << place.y;
+            EXPECT_THAT(pixelAt(shown, number), IsColour(kBlue, 70)) << place.x << ", " << place.y;
+        }
+    }
 }
 
 TEST_F(ShoesTest, AStrokeBegunBesideAHiddenLabelStillPaints) {
@@ -297,7 +344,8 @@ TEST_F(ShoesTest, StepThreeShowsExactlyTheShoeOfStepTwoOnEveryVisit) {
         tapPicture(game, "Shoes_View2_Panel_Color_4.png");
         paintAllOver(game);
         for (const Shown& shown : game.list()) {
-            if (shown.isCaption || shown.name.starts_with("LShoes")) shown.node->setVisible(false);
+            const bool isNumber = shown.isCaption || shown.name == "Shoes_View2_Number.png";
+            if (isNumber || shown.name.starts_with("LShoes")) shown.node->setVisible(false);
         }
         const Image stepTwo = game.shot();
         goToStickers(game);

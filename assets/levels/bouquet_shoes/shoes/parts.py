@@ -52,24 +52,20 @@ def paint_shading():
                    blurred(8, line(shapes.UNDERSIDE, INK, 30, opacity=0.3))), body_shading()]
 
 
-def blank(part, number_place, overlay=""):
-    """The game writes a black number on each part. It stands on a pearl that takes no paint, and so stays legible."""
+def blank(part, overlay=""):
+    """The part as the player paints it: a white drawing whose fill alone takes paint."""
     drawing = [_piece(piece, linear(WHITE, mix(WHITE, piece.colour, 0.14)), PENCIL, WHITE) for piece in part]
-    x, y = number_place
-    pearl = circle(x, y, 19, fill=radial(WHITE, WHITE, BLUSH, centre=(0.42, 0.38), radius=0.62), stroke=PENCIL,
-                   stroke_width=2.5)
-    return masked([[_piece(piece, WHITE, UNPAINTABLE, UNPAINTABLE) for piece in part],
-                   masked(flat(part, WHITE), circle(x, y, 20, fill=UNPAINTABLE))], drawing, overlay, pearl)
+    return masked([_piece(piece, WHITE, UNPAINTABLE, UNPAINTABLE) for piece in part], drawing, overlay)
 
 
-def blank_under_body(part, number_place):
+def blank_under_body(part):
     """Cut to meet the body in a pencil line. The saved picture stacks the parts in another order than the screen
     does, and must look the same."""
     def seam(colour):
         return line(shapes.UPPER, colour, EDGE + 3)
 
     return masked([rect(0, 0, 1024, 768, fill=WHITE), seam(UNPAINTABLE), flat(shapes.BODY, BLACK)],
-                  blank(part, number_place, seam(PENCIL)))
+                  blank(part, seam(PENCIL)))
 
 
 def outline(part, behind=()):
@@ -92,19 +88,26 @@ def _cut(name, frame, drawing):
 
 BODY_FRAME = (553, 457, 564, 424)
 _cut("Shoes_Main.png", BODY_FRAME, whole_shoe())
-_cut("Shoes_View2_MainShoes.png", BODY_FRAME, blank(shapes.BODY, (638, 463), body_shading(0.6)))
+_cut("Shoes_View2_MainShoes.png", BODY_FRAME, blank(shapes.BODY, body_shading(0.6)))
 _cut("LShoes_View2_MainShoes.png", BODY_FRAME, outline(shapes.BODY))
 
-# The variants of a part, their frame, and where on the sheet the game numbers them.
+# The variants of a part, and their frame.
 PARTS = (
-    (shapes.SOLES, (553, 352, 604, 324), (640, 534)),
-    (shapes.HEELS, (384, 369, 180, 358), (370, 413)),
-    (shapes.SHAPES, (554, 353, 556, 326), (602, 544)),
-    (shapes.DESIGNS, (523, 517, 540, 450), (467, 175)),
+    (shapes.SOLES, (553, 352, 604, 324)),
+    (shapes.HEELS, (384, 369, 180, 358)),
+    (shapes.SHAPES, (554, 353, 556, 326)),
+    (shapes.DESIGNS, (523, 517, 540, 450)),
 )
-for number, (variants, part_frame, place) in enumerate(PARTS, 1):
+for number, (variants, part_frame) in enumerate(PARTS, 1):
     on_top = variants is shapes.DESIGNS
     for variant, pieces in enumerate(variants, 1):
         _cut(f"Shoes_Part_{number}_{variant}.png", part_frame, coloured(pieces))
-        _cut(f"Shoes_View2_{number}_{variant}.png", part_frame, (blank if on_top else blank_under_body)(pieces, place))
+        _cut(f"Shoes_View2_{number}_{variant}.png", part_frame, (blank if on_top else blank_under_body)(pieces))
         _cut(f"LShoes_View2_{number}_{variant}.png", part_frame, outline(pieces, () if on_top else shapes.BODY))
+
+# The game writes each region's black number on a pearl of its own, over the paint, so that it stays legible and
+# the pearl is never part of the painted shoe. The pearl is what a finger taps.
+NUMBER = 58
+picture("Shoes_View2_Number.png", NUMBER, NUMBER,
+        circle(NUMBER / 2, NUMBER / 2, NUMBER / 2 - 1.5, fill=radial(WHITE, WHITE, BLUSH, centre=(0.42, 0.38), radius=0.62),
+               stroke=PENCIL, stroke_width=2.5))
