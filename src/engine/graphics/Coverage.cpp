@@ -68,6 +68,22 @@ void Coverage::measure(const Rgba* pixels, const Rect& area) {
     });
 }
 
+void Coverage::measureRow(const Rgba* row, int y) {
+    std::uint8_t* band = cells.data() + static_cast<std::size_t>(y / kCell) * columns;
+    const bool bandStarts = y % kCell == 0;
+    for (int column = 0; column < columns; ++column) {
+        const int endX = std::min(width, (column + 1) * kCell);
+        int any = 0;
+        int all = 255;
+        for (int x = column * kCell; x < endX; ++x) {
+            any |= row[x].a;
+            all &= row[x].a;
+        }
+        const int kind = (any != 0 ? Solid : 0) | (all != 255 ? Clear : 0);
+        band[column] = static_cast<std::uint8_t>(bandStarts ? kind : band[column] | kind);
+    }
+}
+
 void Coverage::add(const Rect& area, Kind kind) {
     forEachCell(area, [&](int, int, int index) { cells[index] |= kind; });
 }

@@ -24,6 +24,9 @@ public:
     void fill(Kind kind);
     /// Looks at the texture's pixels in `area` afresh.
     void measure(const Rgba* pixels, const Rect& area);
+    /// Looks at row `y` of the texture's pixels as it is decoded. The rows of a band of cells come in order, the
+    /// band's first row first.
+    void measureRow(const Rgba* row, int y);
     /// Notes that some of `area` may have become `kind`.
     void add(const Rect& area, Kind kind);
     /// Notes that all of `area` is solid now.

@@ -1,12 +1,13 @@
 #include "engine/graphics/Image.hpp"
 
-#include <SDL_image.h>
+#include <SDL.h>
 #include <spng.h>
 
 #include <memory>
 #include <stdexcept>
 
 #include "engine/core/Log.hpp"
+#include "engine/graphics/PictureDecoder.hpp"
 #include "engine/storage/FileService.hpp"
 
 namespace zv {
@@ -14,33 +15,6 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using PngContext = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
-
-constexpr int kLargestSide = 8192;
-
-void checkPng(int status) {
-    if (status != SPNG_OK) throw std::runtime_error(std::string("damaged PNG: ") + spng_strerror(status));
-}
-
-// libspng, unlike the library under SDL2_image, keeps its complaints off standard error.
-Image decodePng(const std::string& bytes) {
-    // Every chunk has a checksum of its own, so the one inside the compressed data adds nothing but time.
-    const PngContext png(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), spng_ctx_free);
-    spng_ihdr header{};
-    checkPng(spng_set_image_limits(png.get(), kLargestSide, kLargestSide));
-    checkPng(spng_set_png_buffer(png.get(), bytes.data(), bytes.size()));
-    checkPng(spng_get_ihdr(png.get(), &header));
-    Image image(static_cast<int>(header.width), static_cast<int>(header.height));
-    checkPng(spng_decode_image(png.get(), image.pixels.data(), image.pixels.size() * sizeof(Rgba), SPNG_FMT_RGBA8,
-                               SPNG_DECODE_TRNS));
-    return image;
-}
-
-Image decodeJpeg(const std::string& bytes) {
-    // The decoder would fill in what a cut-off file lacks.
-    const auto end = bytes.rfind("\xFF\xD9");
-    if (end == std::string::npos || end < bytes.rfind("\xFF\xDA")) throw std::runtime_error("the JPEG is cut short");
-    return Image::adopt(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "JPG"));
-}
 
 int appendBytes(spng_ctx*, void* file, void* bytes, std::size_t count) {
     static_cast<std::string*>(file)->append(static_cast<const char*>(bytes), count);
@@ -53,9 +27,7 @@ Image::Image(int columns, int rows, Rgba colour)
     : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, colour) {}
 
 Image Image::decode(const std::string& bytes) {
-    if (bytes.starts_with("\x89PNG")) return decodePng(bytes);
-    if (bytes.starts_with("\xFF\xD8")) return decodeJpeg(bytes);
-    throw std::runtime_error("not a PNG or JPEG picture");
+    return decodeImage(bytes);
 }
 
 Image Image::adopt(SDL_Surface* surface) {

@@ -49,6 +49,49 @@ std::shared_ptr<Texture> Texture::fromImage(Image image) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::decoding(PictureSize size, std::future<DecodedPicture> pixels) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (size.width > largest || size.height > largest) return nullptr;
+    auto texture = std::make_shared<Texture>();
+    texture->premultipliedAlpha = true;
+    texture->columns = size.width;
+    texture->rows = size.height;
+    texture->content = {size.width, size.height};
+    texture->cover = Coverage(size.width, size.height, Coverage::Mixed);
+    glGenTextures(1, &texture->glName);
+    texture->incoming = std::move(pixels);
+    return texture;
+}
+
+void Texture::receive() const {
+    try {
+        const DecodedPicture picture = incoming.get();
+        upload(picture.pixels.bytes(), columns, rows);
+        cover = picture.coverage;
+        flat = picture.flatColour;
+    } catch (const std::exception& error) {
+        failed = error.what();
+        // Stretched over the whole picture, one clear texel shows nothing.
+        constexpr Rgba kClear{};
+        upload(&kClear, 1, 1);
+        cover = Coverage(columns, rows, Coverage::Clear);
+        flat = kClear;
+    }
+}
+
+void Texture::upload(const void* pixels, int width, int height) const {
+    const Layout layout = layoutOf(storedFormat);
+    glBindTexture(GL_TEXTURE_2D, glName);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout.channels), width, height, 0, layout.channels, layout.type,
+                 pixels);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 std::shared_ptr<Texture> Texture::blank(int width, int height) {
     auto texture = std::make_shared<Texture>();
     texture->premultipliedAlpha = true;
@@ -66,19 +109,21 @@ bool Texture::initWithData(void* pixels, PixelFormat pixelFormat, int pixelWidth
     content = contentSize;
     cover = Coverage(columns, rows, Coverage::Mixed);
 
-    const Layout layout = layoutOf(storedFormat);
-    if (glName == 0) glGenTextures(1, &glName);
-    glBindTexture(GL_TEXTURE_2D, glName);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout.channels), columns, rows, 0, layout.channels, layout.type,
-                 nullptr);
-    if (pixels) uploadRows(pixels, 0, rows);
+    if (glName == 0) {
+        glGenTextures(1, &glName);
+    } else {
+        renderer().finishWith(*this);
+    }
+    // One upload with the pixels, rather than storage first and pixels after.
+    upload(pixels, columns, rows);
+    if (pixels && storedFormat == PixelFormat::RGBA8888) {
+        cover.measure(static_cast<const Rgba*>(pixels), Rect::between({0, 0}, {columns, rows}));
+    }
     return true;
 }
 
 void Texture::makeMipmaps() {
+    settle();
     // Without this extension only a texture whose sides are powers of two can have them.
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     mipmapped = extensions && std::strstr(extensions, "GL_OES_texture_npot");

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/graphics/Coverage.hpp"
 #include "engine/graphics/Image.hpp"
+#include "engine/graphics/PictureDecoder.hpp"
 
 namespace zv {
 
@@ -20,6 +23,9 @@ public:
 
     /// Holds the image with premultiplied alpha; null for an image without pixels.
     static std::shared_ptr<Texture> fromImage(Image image);
+    /// A picture being decoded elsewhere: its size now, its pixels at its first use or at `settle`. Should
+    /// the decoding fail, the texture is clear throughout.
+    static std::shared_ptr<Texture> decoding(PictureSize size, std::future<DecodedPicture> pixels);
     /// Premultiplied, for drawing into.
     static std::shared_ptr<Texture> blank(int width, int height);
 
@@ -31,7 +37,20 @@ public:
     void makeMipmaps();
     bool hasMipmaps() const { return mipmapped; }
 
-    unsigned name() const { return glName; }
+    /// Waits for the pixels of a texture that is `decoding`, and hands them to the graphics library.
+    void settle() const {
+        if (incoming.valid()) receive();
+    }
+    bool isSettled() const {
+        return !incoming.valid() || incoming.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+    /// Why decoding the pixels failed, once settled; empty when they are all there.
+    const std::string& failure() const { return failed; }
+
+    unsigned name() const {
+        settle();
+        return glName;
+    }
     PixelFormat format() const { return storedFormat; }
     int width() const { return columns; }
     int height() const { return rows; }
@@ -39,24 +58,39 @@ public:
     Size size() const { return content; }
     bool isPremultiplied() const { return premultipliedAlpha; }
     /// For an image of one colour throughout: that colour, premultiplied.
-    const std::optional<Rgba>& flatColour() const { return flat; }
-    Coverage& coverage() { return cover; }
-    const Coverage& coverage() const { return cover; }
+    const std::optional<Rgba>& flatColour() const {
+        settle();
+        return flat;
+    }
+    Coverage& coverage() {
+        settle();
+        return cover;
+    }
+    const Coverage& coverage() const {
+        settle();
+        return cover;
+    }
 
 protected:
     /// Uploads `count` rows from `first` on, out of the whole buffer `pixels`.
     void uploadRows(const void* pixels, int first, int count);
 
 private:
-    unsigned glName = 0;
+    void receive() const;
+    void upload(const void* pixels, int width, int height) const;
+
+    // A decoded picture arrives at its first use, on the engine's thread, so these change under const accessors.
+    mutable std::future<DecodedPicture> incoming;
+    mutable std::string failed;
+    mutable unsigned glName = 0;
     PixelFormat storedFormat = PixelFormat::RGBA8888;
     int columns = 0;
     int rows = 0;
     Size content;
     bool premultipliedAlpha = false;
     bool mipmapped = false;
-    std::optional<Rgba> flat;
-    Coverage cover{1, 1, Coverage::Clear};
+    mutable std::optional<Rgba> flat;
+    mutable Coverage cover{1, 1, Coverage::Clear};
 };
 
 }  // namespace zv

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <utility>
 
+#include "engine/graphics/PictureCache.hpp"
 #include "engine/graphics/RenderTarget.hpp"
 #include "engine/graphics/Renderer.hpp"
 #include "engine/input/InputDispatcher.hpp"
@@ -54,6 +55,7 @@ void DisplayHost::advance(Seconds step) {
     if (running) running->advanceTree(step);
     presentNextScreen();
     removed.clear();
+    pictureCache().settle();
 }
 
 void DisplayHost::presentNextScreen() {

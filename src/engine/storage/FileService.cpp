@@ -50,6 +50,15 @@ bool FileService::exists(const std::string& name) const {
     return !holdsNul(name) && fs::is_regular_file(pathOf(name), error);
 }
 
+FileService::Stamp FileService::stamp(const std::string& name) const {
+    std::error_code error;
+    const std::string path = pathOf(name);
+    const auto size = fs::file_size(path, error);
+    const auto written = fs::last_write_time(path, error);
+    if (error) return {};
+    return {size, written.time_since_epoch().count()};
+}
+
 std::string FileService::read(const std::string& path) {
     if (holdsNul(path)) throw std::runtime_error("a name with a NUL in it names no file");
     std::error_code error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <set>
 #include <string>
@@ -31,6 +32,15 @@ public:
 
     /// Logs what is wrong with a file, unless something has been logged for it already.
     void reportOnce(const std::string& name, const std::string& reason);
+
+    /// What changes when a file is written again.
+    struct Stamp {
+        std::uintmax_t size = 0;
+        std::int64_t written = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    /// An empty stamp for a file that is not there.
+    Stamp stamp(const std::string& name) const;
 
     /// Throws when the file cannot be read or is empty.
     static std::string read(const std::string& path);

@@ -1,0 +1,389 @@
+#include "engine/graphics/PictureDecoder.hpp"
+
+#include <jpeglib.h>
+#include <libdeflate.h>
+#include <spng.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+namespace zv {
+namespace {
+
+using Bytes = const std::uint8_t*;
+
+[[noreturn]] void fail(const std::string& reason) {
+    throw std::runtime_error(reason);
+}
+
+std::uint32_t bigEndian32(Bytes at) {
+    return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3];
+}
+int bigEndian16(Bytes at) {
+    return at[0] << 8 | at[1];
+}
+
+void checkSides(std::uint32_t width, std::uint32_t height, const char* format) {
+    if (width == 0 || height == 0) fail(fmt::format("the {} claims a size of {} x {}", format, width, height));
+    if (width > kLargestPictureSide || height > kLargestPictureSide) {
+        fail(fmt::format("the {} claims {} x {}, more than {} on a side", format, width, height, kLargestPictureSide));
+    }
+}
+
+// PNG
+
+/// A small picture may still carry a colour profile or a line of text.
+constexpr std::size_t kSmallestChunkLimit = 64 * 1024;
+
+struct PngLayout {
+    PictureSize size;
+    int bitDepth = 0;
+    int colourType = 0;
+    bool interlaced = false;
+    /// The compressed pixels, in one or more pieces.
+    std::vector<std::string_view> data;
+};
+
+/// Walks every chunk up to the end, checking each one's length and checksum, before anything is decoded.
+PngLayout readPngLayout(std::string_view file) {
+    const auto* bytes = reinterpret_cast<Bytes>(file.data());
+    const std::size_t length = file.size();
+    PngLayout layout;
+    std::size_t limit = 0;
+    bool ended = false;
+    bool dataEnded = false;
+    for (std::size_t at = 8; !ended;) {
+        if (length - at < 12) fail("the PNG is cut short");
+        const std::uint32_t size = bigEndian32(bytes + at);
+        const std::string_view type(file.data() + at + 4, 4);
+        if (size > length - at - 12) fail(fmt::format("the PNG is cut short in its {} chunk", type));
+        const std::uint32_t sum = bigEndian32(bytes + at + 8 + size);
+        if (libdeflate_crc32(0, bytes + at + 4, size + 4) != sum) fail(fmt::format("damaged PNG {} chunk", type));
+        const Bytes content = bytes + at + 8;
+
+        if (at == 8) {
+            if (type != "IHDR" || size != 13) fail("the PNG does not begin with its header");
+            checkSides(bigEndian32(content), bigEndian32(content + 4), "PNG");
+            layout.size = {static_cast<int>(bigEndian32(content)), static_cast<int>(bigEndian32(content + 4))};
+            layout.bitDepth = content[8];
+            layout.colourType = content[9];
+            layout.interlaced = content[12] == 1;
+            if (content[10] != 0 || content[11] != 0 || content[12] > 1) fail("damaged PNG header");
+            limit = std::max(kSmallestChunkLimit, std::size_t{4} * layout.size.width * layout.size.height);
+        } else if (type == "IDAT") {
+            if (dataEnded) fail("the PNG's pixels are split by another chunk");
+            layout.data.emplace_back(file.data() + at + 8, size);
+        } else if (type == "IEND") {
+            ended = true;
+        } else {
+            if (size > limit) {
+                fail(fmt::format("the PNG's {} chunk of {} bytes would take more memory than the picture", type, size));
+            }
+            dataEnded = !layout.data.empty();
+        }
+        at += 12 + std::size_t{size};
+    }
+    if (layout.data.empty()) fail("the PNG has no pixels");
+    return layout;
+}
+
+void checkSpng(int status) {
+    if (status != SPNG_OK) fail(std::string("damaged PNG: ") + spng_strerror(status));
+}
+
+using PngContext = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
+
+/// The pixels that the bytes after a row's filter byte stand for, predicted from the row to the left and above.
+void unfilterRow(int filter, const std::uint8_t* source, std::uint8_t* row, const std::uint8_t* up, std::size_t count) {
+    constexpr std::size_t kPixel = 4;
+    switch (filter) {
+        case 0: std::memmove(row, source, count); return;
+        case 1:
+            for (std::size_t x = 0; x < kPixel; ++x) row[x] = source[x];
+            for (std::size_t x = kPixel; x < count; ++x)
+                row[x] = static_cast<std::uint8_t>(source[x] + row[x - kPixel]);
+            return;
+        case 2:
+            for (std::size_t x = 0; x < count; ++x) row[x] = static_cast<std::uint8_t>(source[x] + up[x]);
+            return;
+        case 3:
+            for (std::size_t x = 0; x < kPixel; ++x) row[x] = static_cast<std::uint8_t>(source[x] + (up[x] >> 1));
+            for (std::size_t x = kPixel; x < count; ++x)
+                row[x] = static_cast<std::uint8_t>(source[x] + ((row[x - kPixel] + up[x]) >> 1));
+            return;
+        case 4:
+            for (std::size_t x = 0; x < kPixel; ++x) row[x] = static_cast<std::uint8_t>(source[x] + up[x]);
+            for (std::size_t x = kPixel; x < count; ++x) {
+                const int left = row[x - kPixel];
+                const int above = up[x];
+                const int corner = up[x - kPixel];
+                const int towardsLeft = std::abs(above - corner);
+                const int towardsAbove = std::abs(left - corner);
+                const int towardsCorner = std::abs(left + above - 2 * corner);
+                const int predicted = towardsLeft <= towardsAbove && towardsLeft <= towardsCorner ? left
+                                      : towardsAbove <= towardsCorner                             ? above
+                                                                                                  : corner;
+                row[x] = static_cast<std::uint8_t>(source[x] + predicted);
+            }
+            return;
+        default: fail("damaged PNG: a row has an unknown filter");
+    }
+}
+
+/// The game's own pictures, 8-bit RGBA without interlacing, take the short way: the whole stream is inflated into
+/// the buffer that will hold the pixels, and each row is unfiltered in place, one filter byte further down.
+template <class FinishRow>
+void decodeRgbaPng(const PngLayout& layout, PixelBuffer& buffer, FinishRow finishRow) {
+    const std::size_t width = layout.size.width;
+    const std::size_t height = layout.size.height;
+    const std::size_t stride = 4 * width;
+
+    thread_local std::vector<std::uint8_t> joined;
+    std::string_view stream = layout.data.front();
+    if (layout.data.size() > 1) {
+        joined.clear();
+        for (const std::string_view piece : layout.data) joined.insert(joined.end(), piece.begin(), piece.end());
+        stream = {reinterpret_cast<const char*>(joined.data()), joined.size()};
+    }
+    // The zlib wrapper: two bytes before the deflate stream, and a checksum after it that the chunks' own
+    // checksums make redundant.
+    const auto* wrapped = reinterpret_cast<Bytes>(stream.data());
+    if (stream.size() < 6 || (wrapped[0] & 0x0F) != 8 || (wrapped[0] << 8 | wrapped[1]) % 31 != 0 ||
+        (wrapped[1] & 0x20) != 0) {
+        fail("damaged PNG: its pixels are not a zlib stream");
+    }
+
+    thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    if (!inflater) throw std::bad_alloc();
+    const std::size_t raw = (stride + 1) * height;
+    std::size_t inflated = 0;
+    std::size_t consumed = 0;
+    const libdeflate_result result = libdeflate_deflate_decompress_ex(inflater.get(), wrapped + 2, stream.size() - 2,
+                                                                      buffer.bytes(), raw, &consumed, &inflated);
+    if (result != LIBDEFLATE_SUCCESS || inflated != raw) fail("damaged PNG: its pixels cannot be inflated");
+
+    thread_local std::vector<std::uint8_t> blankRow;
+    blankRow.assign(stride, 0);
+    std::uint8_t* const pixels = buffer.bytes();
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::uint8_t* source = pixels + y * (stride + 1);
+        std::uint8_t* row = pixels + y * stride;
+        unfilterRow(*source, source + 1, row, y == 0 ? blankRow.data() : row - stride, stride);
+        // The row above is what this one was predicted from, so it is finished only now.
+        if (y > 0) finishRow(reinterpret_cast<Rgba*>(row - stride), static_cast<int>(y - 1));
+    }
+    finishRow(reinterpret_cast<Rgba*>(pixels + (height - 1) * stride), static_cast<int>(height - 1));
+}
+
+/// Any other PNG goes through libspng, which keeps its complaints off standard error.
+template <class FinishRow>
+void decodeOtherPng(std::string_view file, const PngLayout& layout, PixelBuffer& buffer, FinishRow finishRow) {
+    const std::size_t limit = std::max(kSmallestChunkLimit, std::size_t{4} * layout.size.width * layout.size.height);
+    const PngContext png(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), spng_ctx_free);
+    if (!png) throw std::bad_alloc();
+    checkSpng(spng_set_image_limits(png.get(), kLargestPictureSide, kLargestPictureSide));
+    checkSpng(spng_set_chunk_limits(png.get(), limit, limit));
+    checkSpng(spng_set_png_buffer(png.get(), file.data(), file.size()));
+    const std::size_t stride = std::size_t{4} * layout.size.width;
+    const std::size_t size = stride * layout.size.height;
+    if (layout.interlaced) {
+        checkSpng(spng_decode_image(png.get(), buffer.bytes(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS));
+        for (int y = 0; y < layout.size.height; ++y) finishRow(buffer.pixels() + layout.size.width * std::size_t(y), y);
+        return;
+    }
+    checkSpng(spng_decode_image(png.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE));
+    for (int y = 0; y < layout.size.height; ++y) {
+        std::uint8_t* row = buffer.bytes() + stride * y;
+        const int status = spng_decode_row(png.get(), row, stride);
+        if (status != SPNG_OK && status != SPNG_EOI) checkSpng(status);
+        finishRow(reinterpret_cast<Rgba*>(row), y);
+    }
+}
+
+template <class FinishRow>
+PixelBuffer decodePng(std::string_view file, const PngLayout& layout, FinishRow finishRow) {
+    const std::size_t stride = std::size_t{4} * layout.size.width;
+    const bool rgba = layout.bitDepth == 8 && layout.colourType == 6 && !layout.interlaced;
+    PixelBuffer buffer((rgba ? stride + 1 : stride) * layout.size.height);
+    rgba ? decodeRgbaPng(layout, buffer, finishRow) : decodeOtherPng(file, layout, buffer, finishRow);
+    return buffer;
+}
+
+// JPEG
+
+bool isFrameMarker(int marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+/// Walks the segments up to the first scan, where the frame header gives the size.
+PictureSize readJpegSize(std::string_view file) {
+    const auto* bytes = reinterpret_cast<Bytes>(file.data());
+    const std::size_t length = file.size();
+    std::optional<PictureSize> size;
+    for (std::size_t at = 2;;) {
+        if (at >= length || bytes[at] != 0xFF) fail("damaged JPEG: a segment does not begin with a marker");
+        while (at < length && bytes[at] == 0xFF) ++at;
+        if (at >= length) fail("the JPEG is cut short");
+        const int marker = bytes[at++];
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+        if (marker == 0xD8 || marker == 0xD9) fail("damaged JPEG: it ends before its first scan");
+        if (length - at < 2) fail("the JPEG is cut short");
+        const std::size_t segment = bigEndian16(bytes + at);
+        if (segment < 2 || segment > length - at) fail("the JPEG is cut short");
+        if (isFrameMarker(marker)) {
+            if (segment < 8) fail("damaged JPEG: its frame header is cut short");
+            const int height = bigEndian16(bytes + at + 3);
+            const int width = bigEndian16(bytes + at + 5);
+            checkSides(width, height, "JPEG");
+            size = PictureSize{width, height};
+        }
+        if (marker == 0xDA) {
+            if (!size) fail("damaged JPEG: it has no frame header");
+            break;
+        }
+        at += segment;
+    }
+    // The decoder would fill in what a cut-off file lacks.
+    const auto end = file.rfind("\xFF\xD9");
+    if (end == std::string_view::npos || end < file.rfind("\xFF\xDA")) fail("the JPEG is cut short");
+    return *size;
+}
+
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf escape;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void leaveJpeg(j_common_ptr decoder) {
+    auto* errors = reinterpret_cast<JpegErrors*>(decoder->err);
+    errors->manager.format_message(decoder, errors->message);
+    std::longjmp(errors->escape, 1);
+}
+
+// Damaged scans are decoded as well as they can be, as before.
+void ignoreJpegMessage(j_common_ptr) {}
+
+/// Plain data only from here to the longjmp, so that no destructor is skipped. The rows go to `finishRow`,
+/// which must not throw. Gives false, with the decoder's message in `errors`, on failure.
+template <class FinishRow>
+bool decodeJpegInto(std::string_view file, PictureSize size, std::uint8_t* pixels, JpegErrors& errors,
+                    FinishRow& finishRow) {
+    jpeg_decompress_struct decoder;
+    decoder.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = leaveJpeg;
+    errors.manager.output_message = ignoreJpegMessage;
+    if (setjmp(errors.escape)) {
+        jpeg_destroy_decompress(&decoder);
+        return false;
+    }
+    jpeg_create_decompress(&decoder);
+    jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(file.data()), file.size());
+    jpeg_read_header(&decoder, TRUE);
+    if (decoder.image_width != static_cast<unsigned>(size.width) ||
+        decoder.image_height != static_cast<unsigned>(size.height)) {
+        std::strcpy(errors.message, "its frames disagree on its size");
+        jpeg_destroy_decompress(&decoder);
+        return false;
+    }
+    // A progressive picture keeps all its coefficients: a few times its pixels' memory, and no more.
+    decoder.mem->max_memory_to_use = 16L * decoder.image_width * decoder.image_height + (16L << 20);
+    decoder.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&decoder);
+    if (decoder.output_components != 4) {
+        std::strcpy(errors.message, "its colours cannot be read");
+        jpeg_destroy_decompress(&decoder);
+        return false;
+    }
+    const std::size_t stride = std::size_t{4} * decoder.output_width;
+    while (decoder.output_scanline < decoder.output_height) {
+        const auto y = decoder.output_scanline;
+        JSAMPROW row = pixels + stride * y;
+        jpeg_read_scanlines(&decoder, &row, 1);
+        finishRow(reinterpret_cast<Rgba*>(row), static_cast<int>(y));
+    }
+    jpeg_finish_decompress(&decoder);
+    jpeg_destroy_decompress(&decoder);
+    return true;
+}
+
+template <class FinishRow>
+PixelBuffer decodeJpeg(std::string_view file, PictureSize size, FinishRow finishRow) {
+    PixelBuffer buffer(std::size_t{4} * size.width * size.height);
+    JpegErrors errors{};
+    if (!decodeJpegInto(file, size, buffer.bytes(), errors, finishRow))
+        fail(std::string("damaged JPEG: ") + errors.message);
+    return buffer;
+}
+
+enum class Format { Png, Jpeg };
+
+Format formatOf(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG\r\n\x1A\n")) return Format::Png;
+    if (bytes.starts_with("\xFF\xD8")) return Format::Jpeg;
+    fail("not a PNG or JPEG picture");
+}
+
+/// Decodes into a buffer whose rows reach `finishRow` once each, in order, as soon as they are complete.
+template <class FinishRow>
+PixelBuffer decodeRows(std::string_view bytes, PictureSize& size, FinishRow finishRow) {
+    if (formatOf(bytes) == Format::Png) {
+        const PngLayout layout = readPngLayout(bytes);
+        size = layout.size;
+        return decodePng(bytes, layout, finishRow);
+    }
+    size = readJpegSize(bytes);
+    return decodeJpeg(bytes, size, finishRow);
+}
+
+}  // namespace
+
+PixelBuffer::PixelBuffer(std::size_t byteCount) : memory(static_cast<std::uint8_t*>(std::malloc(byteCount))) {
+    if (!memory) throw std::bad_alloc();
+}
+
+PictureSize checkPicture(std::string_view bytes) {
+    return formatOf(bytes) == Format::Png ? readPngLayout(bytes).size : readJpegSize(bytes);
+}
+
+DecodedPicture decodePicture(std::string_view bytes) {
+    DecodedPicture picture;
+    PictureSize size;
+    Rgba first;
+    bool flat = true;
+    picture.pixels = decodeRows(bytes, size, [&](Rgba* row, int y) {
+        if (y == 0) picture.coverage = Coverage(size.width, size.height, Coverage::Clear);
+        for (Rgba* pixel = row; pixel != row + size.width; ++pixel) {
+            if (pixel->a != 255) {
+                *pixel = pixel->a == 0 ? Rgba{} : premultiplied({pixel->r, pixel->g, pixel->b}, pixel->a);
+            }
+        }
+        picture.coverage.measureRow(row, y);
+        if (y == 0) first = row[0];
+        if (flat) flat = std::all_of(row, row + size.width, [&](const Rgba& pixel) { return pixel == first; });
+    });
+    picture.width = size.width;
+    picture.height = size.height;
+    if (flat) picture.flatColour = first;
+    return picture;
+}
+
+Image decodeImage(std::string_view bytes) {
+    PictureSize size;
+    const PixelBuffer pixels = decodeRows(bytes, size, [](Rgba*, int) {});
+    Image image;
+    image.width = size.width;
+    image.height = size.height;
+    image.pixels.assign(pixels.pixels(), pixels.pixels() + static_cast<std::size_t>(size.width) * size.height);
+    return image;
+}
+
+}  // namespace zv

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/graphics/Coverage.hpp"
+#include "engine/graphics/Image.hpp"
+
+namespace zv {
+
+/// The longest side of a picture that the game reads, whatever its format.
+inline constexpr int kLargestPictureSide = 8192;
+
+/// Memory for pixels that nothing fills before they are decoded into it.
+class PixelBuffer {
+public:
+    PixelBuffer() = default;
+    explicit PixelBuffer(std::size_t byteCount);
+
+    std::uint8_t* bytes() { return memory.get(); }
+    const std::uint8_t* bytes() const { return memory.get(); }
+    Rgba* pixels() { return reinterpret_cast<Rgba*>(memory.get()); }
+    const Rgba* pixels() const { return reinterpret_cast<const Rgba*>(memory.get()); }
+
+private:
+    struct Free {
+        void operator()(std::uint8_t* bytes) const { std::free(bytes); }
+    };
+    std::unique_ptr<std::uint8_t[], Free> memory;
+};
+
+/// A picture as a texture holds it: premultiplied pixels, top row first, and what the renderer needs to know of them.
+struct DecodedPicture {
+    int width = 0;
+    int height = 0;
+    PixelBuffer pixels;
+    Coverage coverage{1, 1, Coverage::Clear};
+    /// For a picture of one colour throughout: that colour, premultiplied.
+    std::optional<Rgba> flatColour;
+};
+
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
+/// Checks the structure of a PNG or JPEG file and returns the size in its header, without decoding its pixels.
+/// Throws, naming the reason, when it is neither, is damaged or cut short, claims a side longer than
+/// `kLargestPictureSide`, or (a PNG) holds a chunk that would take more memory than the picture itself.
+PictureSize checkPicture(std::string_view bytes);
+
+/// Decodes a file, row by row: each row is premultiplied and measured while it is fresh. Throws as `checkPicture`
+/// does, and when the compressed pixels are damaged. Any thread may decode, each file on one thread.
+DecodedPicture decodePicture(std::string_view bytes);
+
+/// The same pixels with straight alpha.
+Image decodeImage(std::string_view bytes);
+
+}  // namespace zv
