@@ -32,6 +32,8 @@ public:
     /// Notes that all of `area` is solid now.
     void cover(const Rect& area);
 
+    bool operator==(const Coverage&) const = default;
+
 private:
     static constexpr int kCell = 16;
 

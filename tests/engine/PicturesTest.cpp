@@ -1,0 +1,201 @@
+#include <array>
+#include <thread>
+
+#include "engine/graphics/PictureCache.hpp"
+#include "engine/graphics/PictureDecoder.hpp"
+#include "support/Stage.hpp"
+
+namespace zv {
+namespace {
+
+using PicturesTest = StageTest;
+
+std::uint32_t crc32(std::string_view bytes) {
+    std::uint32_t sum = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        sum ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) sum = sum >> 1 ^ (0xEDB88320 & (0 - (sum & 1)));
+    }
+    return ~sum;
+}
+
+std::string bigEndian(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+std::string chunk(const std::string& type, const std::string& content) {
+    return bigEndian(static_cast<std::uint32_t>(content.size())) + type + content + bigEndian(crc32(type + content));
+}
+
+/// Stored deflate blocks in a zlib wrapper: a valid stream without a compressor.
+std::string zlibStream(const std::string& data) {
+    std::string stream = "\x78\x01";
+    for (std::size_t at = 0; at == 0 || at < data.size(); at += 65535) {
+        const std::size_t length = std::min<std::size_t>(65535, data.size() - at);
+        stream += static_cast<char>(at + length >= data.size());
+        stream += {static_cast<char>(length), static_cast<char>(length >> 8), static_cast<char>(~length),
+                   static_cast<char>(~length >> 8)};
+        stream += data.substr(at, length);
+    }
+    return stream + bigEndian(1);  // The checksum is not read.
+}
+
+std::string header(std::uint32_t width, std::uint32_t height, int colourType) {
+    return chunk("IHDR", bigEndian(width) + bigEndian(height) + static_cast<char>(8) + static_cast<char>(colourType) +
+                             std::string(3, '\0'));
+}
+
+/// An 8-bit RGBA PNG with each row under `filter` (0 to 4), and `extra` chunks before its pixels.
+std::string rgbaPng(const Image& image, int filter, const std::string& extra = "") {
+    const auto byteAt = [&](int x, int y, int channel) -> int {
+        if (x < 0 || y < 0) return 0;
+        const Rgba pixel = image.at(x, y);
+        return std::array{pixel.r, pixel.g, pixel.b, pixel.a}[channel];
+    };
+    std::string rows;
+    for (int y = 0; y < image.height; ++y) {
+        rows += static_cast<char>(filter);
+        for (int x = 0; x < image.width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const int left = byteAt(x - 1, y, channel);
+                const int above = byteAt(x, y - 1, channel);
+                const int corner = byteAt(x - 1, y - 1, channel);
+                const int guess = left + above - corner;
+                const int paeth = std::abs(guess - left) <= std::abs(guess - above) &&
+                                          std::abs(guess - left) <= std::abs(guess - corner)
+                                      ? left
+                                  : std::abs(guess - above) <= std::abs(guess - corner) ? above
+                                                                                        : corner;
+                const int predicted = std::array{0, left, above, (left + above) / 2, paeth}[filter];
+                rows += static_cast<char>(byteAt(x, y, channel) - predicted);
+            }
+        }
+    }
+    return "\x89PNG\r\n\x1A\n" + header(image.width, image.height, 6) + extra + chunk("IDAT", zlibStream(rows)) +
+           chunk("IEND", "");
+}
+
+/// Soft edges, clear and solid cells, and a width that is no multiple of the coverage's cells.
+Image samplePicture() {
+    Image image(37, 21);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const auto alpha = static_cast<std::uint8_t>(x < 16 ? 255 : x > 30 ? 0 : 40 * (x - 24) + y);
+            // Noise, so that every predictor of every filter is taken somewhere.
+            const auto noise = static_cast<std::uint32_t>((x * 73856093) ^ (y * 19349663)) * 2654435761u;
+            image.at(x, y) = {static_cast<std::uint8_t>(noise >> 24), static_cast<std::uint8_t>(noise >> 16),
+                              static_cast<std::uint8_t>(y * 12), alpha};
+        }
+    }
+    return image;
+}
+
+/// The pixels of a texture as drawn into a canvas.
+Image drawn(const std::shared_ptr<Texture>& texture) {
+    OffscreenCanvas canvas(texture->size());
+    Picture picture(texture);
+    picture.setPosition(texture->size() / 2.f);
+    canvas.paint(picture);
+    return canvas.toImage();
+}
+
+TEST_F(PicturesTest, EveryFilterOfARowDecodesToTheSamePixels) {
+    const Image original = samplePicture();
+    for (int filter = 0; filter <= 4; ++filter) {
+        SCOPED_TRACE(filter);
+        const Image decoded = Image::decode(rgbaPng(original, filter));
+        ASSERT_EQ(decoded.width, original.width);
+        EXPECT_EQ(decoded.pixels, original.pixels);
+    }
+}
+
+TEST_F(PicturesTest, ADecodeOnAWorkerGivesTheTextureThatTheEngineThreadMakes) {
+    const std::string sample = writeFile("sample.png", rgbaPng(samplePicture(), 4));
+    const std::string flat = writeFile("flat.png", rgbaPng(Image(40, 3, {90, 30, 200, 128}), 1));
+    for (const std::string& file : {sample, flat, files().pathOf("Level.png"), files().pathOf("P3_Card_Brush.png"),
+                                    files().pathOf("Loading_BG.jpg")}) {
+        SCOPED_TRACE(file);
+        const auto onWorker = pictureCache().get(file);
+        const auto here = Texture::fromImage(Image::decode(FileService::read(file)));
+        ASSERT_TRUE(onWorker && here);
+        EXPECT_EQ(onWorker->size(), here->size());
+        EXPECT_EQ(onWorker->flatColour(), here->flatColour());
+        EXPECT_TRUE(onWorker->coverage() == here->coverage());
+        EXPECT_EQ(drawn(onWorker).pixels, drawn(here).pixels);
+    }
+    EXPECT_TRUE(pictureCache().get(flat)->flatColour().has_value());
+
+    // And what several threads decode at once is what one thread decodes.
+    const std::string bytes = FileService::read(files().pathOf("Level.png"));
+    const DecodedPicture alone = decodePicture(bytes);
+    std::vector<DecodedPicture> together(4);
+    std::vector<std::thread> threads;
+    for (DecodedPicture& picture : together) threads.emplace_back([&] { picture = decodePicture(bytes); });
+    for (std::thread& thread : threads) thread.join();
+    const std::size_t count = static_cast<std::size_t>(alone.width) * alone.height;
+    for (const DecodedPicture& picture : together) {
+        EXPECT_TRUE(std::equal(alone.pixels.pixels(), alone.pixels.pixels() + count, picture.pixels.pixels()));
+        EXPECT_TRUE(picture.coverage == alone.coverage);
+    }
+}
+
+TEST_F(PicturesTest, ADamagedPictureGivesOneErrorAndAnEmptyPicture) {
+    const std::string level = FileService::read(files().pathOf("Level.png"));
+    const std::string jpeg = FileService::read(files().pathOf("Loading_BG.jpg"));
+    const std::string tiny = rgbaPng(Image(16, 16, kRed), 0);
+    const auto withChunk = [&](const std::string& extra) { return rgbaPng(Image(16, 16, kRed), 0, extra); };
+    // A frame header claiming 20000 x 26000, a scan, and what could be its data.
+    const std::string hugeJpeg = std::string("\xFF\xD8\xFF\xC0\x00\x11\x08", 7) + "\x65\x90\x4E\x20" +
+                                 std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10) +
+                                 std::string("\xFF\xDA\x00\x0C\x03\x01\x00\x02\x11\x03\x11\x00\x3F\x00", 14) +
+                                 std::string(92000, '\x55') + "\xFF\xD9";
+    std::string hugeIhdr = tiny;
+    hugeIhdr.replace(8, 25, header(100000, 100000, 6));
+    const std::string tooLong = bigEndian(1u << 30) + "iCCP" + "profile";
+    const std::size_t pixels = tiny.find("IDAT") + 4;
+    std::string damagedStream = tiny.substr(pixels, tiny.size() - 12 - pixels - 4);
+    damagedStream[2] = '\x07';
+    std::string wrongSum = tiny;
+    wrongSum[30] ^= 1;
+    const std::string lateFailure =
+        "\x89PNG\r\n\x1A\n" + header(16, 16, 6) + chunk("IDAT", damagedStream) + chunk("IEND", "");
+
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::string reason;
+    };
+    const std::vector<Case> cases{
+        {"jpeg under a png name.png", hugeJpeg, "the JPEG claims 20000 x 26000, more than 8192 on a side"},
+        {"huge header.png", hugeIhdr, "the PNG claims 100000 x 100000"},
+        {"huge profile.png", withChunk(chunk("iCCP", std::string(300000, 'p'))),
+         "the PNG's iCCP chunk of 300000 bytes would take more memory than the picture"},
+        {"huge text.png", withChunk(chunk("zTXt", std::string(300000, 't'))), "the PNG's zTXt chunk of 300000 bytes"},
+        {"huge private chunk.png", withChunk(chunk("prVt", std::string(300000, 'x'))),
+         "the PNG's prVt chunk of 300000 bytes"},
+        {"claimed profile.png", withChunk(tooLong), "the PNG is cut short in its iCCP chunk"},
+        {"cut.png", level.substr(0, level.size() * 2 / 3), "the PNG is cut short"},
+        {"cut.jpg", jpeg.substr(0, jpeg.size() * 2 / 3), "the JPEG is cut short"},
+        {"wrong checksum.png", wrongSum, "damaged PNG IHDR chunk"},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.name);
+        const std::string path = writeFile(damaged.name, damaged.bytes);
+        EXPECT_EQ(createSprite(layer, path, {0, 0})->size(), Size(0));
+        EXPECT_EQ(createSprite(layer, path, {0, 0})->size(), Size(0));
+        expectError(damaged.name + ": " + damaged.reason);
+    }
+
+    // Pixels found damaged only while they are decoded show nothing, and are named when the step ends.
+    const std::string path = writeFile("damaged pixels.png", lateFailure);
+    Picture* late = createSprite(layer, path, {512, 384});
+    createSprite(layer, path, {512, 384});
+    game.frame();
+    EXPECT_EQ(late->texture()->flatColour(), Rgba{});
+    EXPECT_EQ(windowPixel({512, 384}), kOpaqueBlack);
+    expectError("damaged pixels.png: damaged PNG: its pixels cannot be inflated");
+}
+
+}  // namespace
+}  // namespace zv
