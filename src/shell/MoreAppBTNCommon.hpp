@@ -20,9 +20,6 @@ private:
     void update();
     bool onTouchesBegan(const Touch& touch, const Event& event) override;
     void onTouchesEnded(const Touch& touch, const Event& event) override;
-
-    /// A file that turned out to be no picture.
-    std::string refusedPath;
 };
 
 }  // namespace zv

@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "desktop/DesktopHost.hpp"
+#include "engine/graphics/PictureCache.hpp"
 #include "engine/storage/FileService.hpp"
 #include "engine/storage/SettingsStore.hpp"
 #include "levels/Levels.hpp"
@@ -217,9 +218,16 @@ TEST_F(ShellTest, TheMoreAppsButtonWaitsForARealPicture) {
     expectError("junk.png");
     EXPECT_EQ(game.count("MoreAppBTNOnClickListenerF"), 0);
 
-    AndroidJNI::getMorePath(files().pathOf("Level.png"));
+    // The next screens do not read the same junk again, but a file that has changed is read at once.
+    int reads = 0;
+    pictureCache().onRead = [&](const std::string& file) { reads += file == junk; };
+    goToLevelSelection(game);
+    game.wait(3s);
+    EXPECT_EQ(reads, 0);
+    std::ofstream(junk, std::ios::binary) << FileService::read(files().pathOf("Level.png"));
     game.frame();
-    tapPicture(game, "Level.png");
+    EXPECT_EQ(reads, 1);
+    tapPicture(game, "junk.png");
     EXPECT_EQ(game.count("MoreAppBTNOnClickListenerF"), 1);
 }
 
