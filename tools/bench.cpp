@@ -7,7 +7,10 @@
 #include <fstream>
 
 #include "Yardstick.hpp"
+#include "engine/graphics/PictureCache.hpp"
+#include "engine/graphics/PictureDecoder.hpp"
 #include "engine/graphics/Renderer.hpp"
+#include "engine/storage/FileService.hpp"
 #include "support/Playing.hpp"
 #include "support/Playthroughs.hpp"
 
@@ -17,6 +20,8 @@ namespace {
 struct Figure {
     std::string name;
     double milliseconds;
+    /// For a build: the time to decode the pictures it read, once, on one thread.
+    double floor = 0;
 };
 
 /// Where a finger paints or rubs at a stage of a level. At a spa's stage it holds its tool already.
@@ -58,8 +63,32 @@ bool showAll = false;
 
 void print(const Figure& figure, double budget) {
     const double units = figure.milliseconds / unitL;
-    fmt::print("  {:<46} {:8.2f} ms {:7.2f} L   (at most {} L){}\n", figure.name, figure.milliseconds, units, budget,
+    fmt::print("  {:<46} {:8.2f} ms {:7.2f} L   (at most {} L){}", figure.name, figure.milliseconds, units, budget,
                units > budget ? "  OVER" : "");
+    if (figure.floor > 0) {
+        const double times = figure.milliseconds / figure.floor;
+        fmt::print("   decoding {:7.2f} ms, {:5.2f} times (at most 1.3){}", figure.floor, times,
+                   times > 1.3 ? "  OVER" : "");
+    }
+    fmt::print("\n");
+}
+
+/// Reads and decodes the files as the workers do, but one after another on this thread; the best of three.
+double decodingFloor(const std::vector<std::string>& pictures) {
+    if (pictures.empty()) return 0;
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        best = std::min(best, millisecondsOf([&] {
+                            for (const std::string& file : pictures) {
+                                try {
+                                    decodePicture(FileService::read(files().pathOf(file)));
+                                } catch (const std::exception&) {
+                                    // A missing or bad file costs the build nothing to decode either.
+                                }
+                            }
+                        }));
+    }
+    return best;
 }
 
 void printSlowest(std::vector<Figure> figures, double budget) {
@@ -113,12 +142,21 @@ void measureFramesAndBuilds() {
     std::vector<Figure> frames;
     std::vector<Figure> builds;
     double longestStep = 0;
+    std::vector<std::string> picturesOfStep;
+    std::vector<std::string> picturesOfLongest;
     Driver game({.onStep = [&](Seconds took) {
-        longestStep = std::max(longestStep, took.count() * 1000 + millisecondsOf([] { renderer().flush(); }));
+        const double step = took.count() * 1000 + millisecondsOf([] { renderer().flush(); });
+        if (step > longestStep) {
+            longestStep = step;
+            picturesOfLongest = picturesOfStep;
+        }
+        picturesOfStep.clear();
     }});
+    pictureCache().onRead = [&](const std::string& file) { picturesOfStep.push_back(file); };
     const StageObserver observer([&](const std::string& name) {
         frames.push_back({name, frameTime()});
-        builds.push_back({"before " + name, std::exchange(longestStep, 0)});
+        builds.push_back({"before " + name, std::exchange(longestStep, 0), decodingFloor(picturesOfLongest)});
+        picturesOfLongest.clear();
     });
     game.wait(5s);
     stage(game, "00-main");
@@ -131,7 +169,7 @@ void measureFramesAndBuilds() {
     print({fmt::format("median over {} stages", frames.size()), frames[frames.size() / 2].milliseconds}, 2.5);
     printSlowest(frames, 5);
     fmt::print("\nThe longest steps: building a screen or popup, or saving and handing over a picture\n");
-    printSlowest(builds, 100);
+    printSlowest(builds, 40);
 }
 
 void measureStrokes() {

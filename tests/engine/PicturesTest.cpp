@@ -126,6 +126,15 @@ TEST_F(PicturesTest, ADecodeOnAWorkerGivesTheTextureThatTheEngineThreadMakes) {
     }
     EXPECT_TRUE(pictureCache().get(flat)->flatColour().has_value());
 
+    // The workers decode only so far ahead of what the engine's thread takes over, yet a picture asked for
+    // behind several large ones can be used at once.
+    std::vector<std::string> large;
+    for (int index = 0; index < 8; ++index)
+        large.push_back(writePicture(fmt::format("large {}.png", index), Image(2048, 1024, kGreen)));
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const std::string& file : large) textures.push_back(pictureCache().get(file));
+    EXPECT_EQ(textures.back()->flatColour(), kGreen);
+
     // And what several threads decode at once is what one thread decodes.
     const std::string bytes = FileService::read(files().pathOf("Level.png"));
     const DecodedPicture alone = decodePicture(bytes);

@@ -14,6 +14,31 @@
 
 namespace zv {
 
+namespace {
+
+/// Decoded pixels wait for the engine's thread to hand them over, so the workers decode only so far ahead of it.
+constexpr std::size_t kBytesAhead = 16 << 20;
+
+struct Task {
+    std::packaged_task<DecodedPicture()> decode;
+    std::size_t bytes;
+};
+
+/// What the workers share with each other, and with the pixels they decoded, which may outlive them.
+struct Queue {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Task> tasks;
+    /// The bytes of decoded pixels not handed over yet. Tasks take their share in order, so that the one that
+    /// the engine's thread waits for never waits for a later one.
+    std::size_t bytesOut = 0;
+    bool stopping = false;
+
+    bool nextFits() const { return !tasks.empty() && (bytesOut == 0 || bytesOut + tasks.front().bytes <= kBytesAhead); }
+};
+
+}  // namespace
+
 /// Threads that decode pictures, each file on one of them, in the order they were asked for.
 class PictureCache::Workers {
 public:
@@ -25,43 +50,53 @@ public:
 
     ~Workers() {
         {
-            const std::scoped_lock lock(mutex);
-            stopping = true;
+            const std::scoped_lock lock(queue->mutex);
+            queue->stopping = true;
         }
-        wake.notify_all();
+        queue->changed.notify_all();
         for (std::thread& thread : threads) thread.join();
     }
 
-    std::future<DecodedPicture> decode(std::string bytes) {
-        std::packaged_task<DecodedPicture()> task([file = std::move(bytes)] { return decodePicture(file); });
+    std::future<DecodedPicture> decode(std::string bytes, PictureSize size) {
+        const std::size_t pixelBytes = std::size_t{4} * size.width * size.height;
+        std::packaged_task<DecodedPicture()> task([file = std::move(bytes), pixelBytes, shared = queue] {
+            std::shared_ptr<void> lease(nullptr, [=](void*) {
+                {
+                    const std::scoped_lock lock(shared->mutex);
+                    shared->bytesOut -= pixelBytes;
+                }
+                shared->changed.notify_all();
+            });
+            DecodedPicture picture = decodePicture(file);
+            picture.lease = std::move(lease);
+            return picture;
+        });
         std::future<DecodedPicture> result = task.get_future();
         {
-            const std::scoped_lock lock(mutex);
-            tasks.push_back(std::move(task));
+            const std::scoped_lock lock(queue->mutex);
+            queue->tasks.push_back({std::move(task), pixelBytes});
         }
-        wake.notify_one();
+        queue->changed.notify_all();
         return result;
     }
 
 private:
     void work() {
         for (;;) {
-            std::packaged_task<DecodedPicture()> task;
+            Task task;
             {
-                std::unique_lock lock(mutex);
-                wake.wait(lock, [this] { return stopping || !tasks.empty(); });
-                if (stopping) return;
-                task = std::move(tasks.front());
-                tasks.pop_front();
+                std::unique_lock lock(queue->mutex);
+                queue->changed.wait(lock, [this] { return queue->stopping || queue->nextFits(); });
+                if (queue->stopping) return;
+                task = std::move(queue->tasks.front());
+                queue->tasks.pop_front();
+                queue->bytesOut += task.bytes;
             }
-            task();
+            task.decode();
         }
     }
 
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<std::packaged_task<DecodedPicture()>> tasks;
-    bool stopping = false;
+    std::shared_ptr<Queue> queue = std::make_shared<Queue>();
     std::vector<std::thread> threads;
 };
 
@@ -75,7 +110,7 @@ std::shared_ptr<Texture> PictureCache::get(const std::string& file) {
     if (onRead) onRead(file);
     auto texture = files().load(file, [this](std::string bytes) {
         const PictureSize size = checkPicture(bytes);
-        auto made = Texture::decoding(size, workers->decode(std::move(bytes)));
+        auto made = Texture::decoding(size, workers->decode(std::move(bytes), size));
         if (!made) throw std::runtime_error("the picture is too large");
         return made;
     });
@@ -86,14 +121,22 @@ std::shared_ptr<Texture> PictureCache::get(const std::string& file) {
 void PictureCache::receiveReady() {
     for (const auto& [file, texture] : decoding) {
         if (!texture->isSettled()) return;
-        texture->settle();
+        texture->receivePixels();
     }
+}
+
+void PictureCache::settle(const Texture& last) {
+    for (const auto& [file, texture] : decoding) {
+        texture->receivePixels();
+        if (texture.get() == &last) return;
+    }
+    last.receivePixels();
 }
 
 void PictureCache::settle() {
     // In the order asked for, so that the log is the same whatever the workers' timing.
     for (const auto& [file, texture] : std::exchange(decoding, {})) {
-        texture->settle();
+        texture->receivePixels();
         if (!texture->failure().empty()) files().reportOnce(file, texture->failure());
     }
 }

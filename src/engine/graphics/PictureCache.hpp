@@ -28,6 +28,9 @@ public:
 
     /// Waits for every picture still being decoded, and names in the log those that failed.
     void settle();
+    /// Hands over the pixels of `texture` and of every picture asked for before it. The workers decode only so
+    /// far ahead of what is handed over, so the pictures before it may be what it waits for.
+    void settle(const Texture& texture);
 
     /// The next `get` reads the file again.
     void drop(const std::string& file) { textures.erase(file); }

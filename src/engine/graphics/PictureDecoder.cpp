@@ -295,7 +295,7 @@ bool decodeJpegInto(std::string_view file, PictureSize size, std::uint8_t* pixel
         return false;
     }
     // A progressive picture keeps all its coefficients: a few times its pixels' memory, and no more.
-    decoder.mem->max_memory_to_use = 16L * decoder.image_width * decoder.image_height + (16L << 20);
+    decoder.mem->max_memory_to_use = 8L * decoder.image_width * decoder.image_height + (16L << 20);
     decoder.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&decoder);
     if (decoder.output_components != 4) {

@@ -40,6 +40,8 @@ struct DecodedPicture {
     Coverage coverage{1, 1, Coverage::Clear};
     /// For a picture of one colour throughout: that colour, premultiplied.
     std::optional<Rgba> flatColour;
+    /// What the memory of the pixels is counted against, given back with them.
+    std::shared_ptr<void> lease;
 };
 
 struct PictureSize {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/graphics/PictureCache.hpp"
 #include "engine/graphics/Renderer.hpp"
 
 namespace zv {
@@ -64,7 +65,12 @@ std::shared_ptr<Texture> Texture::decoding(PictureSize size, std::future<Decoded
     return texture;
 }
 
-void Texture::receive() const {
+void Texture::settleInOrder() const {
+    pictureCache().settle(*this);
+}
+
+void Texture::receivePixels() const {
+    if (!incoming.valid()) return;
     try {
         const DecodedPicture picture = incoming.get();
         upload(picture.pixels.bytes(), columns, rows);

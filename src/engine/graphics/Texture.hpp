@@ -37,10 +37,13 @@ public:
     void makeMipmaps();
     bool hasMipmaps() const { return mipmapped; }
 
-    /// Waits for the pixels of a texture that is `decoding`, and hands them to the graphics library.
+    /// Waits for the pixels of a texture that is `decoding`, and hands them to the graphics library, after those
+    /// of the pictures asked for before it.
     void settle() const {
-        if (incoming.valid()) receive();
+        if (incoming.valid()) settleInOrder();
     }
+    /// For the picture cache: the same for this texture alone.
+    void receivePixels() const;
     bool isSettled() const {
         return !incoming.valid() || incoming.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
@@ -76,7 +79,7 @@ protected:
     void uploadRows(const void* pixels, int first, int count);
 
 private:
-    void receive() const;
+    void settleInOrder() const;
     void upload(const void* pixels, int width, int height) const;
 
     // A decoded picture arrives at its first use, on the engine's thread, so these change under const accessors.
