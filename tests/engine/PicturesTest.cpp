@@ -83,7 +83,8 @@ Image samplePicture() {
         for (int x = 0; x < image.width; ++x) {
             const auto alpha = static_cast<std::uint8_t>(x < 16 ? 255 : x > 30 ? 0 : 40 * (x - 24) + y);
             // Noise, so that every predictor of every filter is taken somewhere.
-            const auto noise = static_cast<std::uint32_t>((x * 73856093) ^ (y * 19349663)) * 2654435761u;
+            const std::uint32_t noise =
+                (static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u) * 2654435761u;
             image.at(x, y) = {static_cast<std::uint8_t>(noise >> 24), static_cast<std::uint8_t>(noise >> 16),
                               static_cast<std::uint8_t>(y * 12), alpha};
         }

@@ -3,6 +3,7 @@
 #include <jpeglib.h>
 #include <libdeflate.h>
 #include <spng.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -346,8 +347,23 @@ PixelBuffer decodeRows(std::string_view bytes, PictureSize& size, FinishRow fini
 
 }  // namespace
 
-PixelBuffer::PixelBuffer(std::size_t byteCount) : memory(static_cast<std::uint8_t*>(std::malloc(byteCount))) {
-    if (!memory) throw std::bad_alloc();
+PixelBuffer::PixelBuffer(std::size_t byteCount) : size(byteCount) {
+    void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    memory = static_cast<std::uint8_t*>(mapped);
+}
+
+PixelBuffer::PixelBuffer(PixelBuffer&& other) noexcept
+    : memory(std::exchange(other.memory, nullptr)), size(std::exchange(other.size, 0)) {}
+
+PixelBuffer& PixelBuffer::operator=(PixelBuffer&& other) noexcept {
+    std::swap(memory, other.memory);
+    std::swap(size, other.size);
+    return *this;
+}
+
+PixelBuffer::~PixelBuffer() {
+    if (memory) munmap(memory, size);
 }
 
 PictureSize checkPicture(std::string_view bytes) {

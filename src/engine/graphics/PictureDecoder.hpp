@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/graphics/Coverage.hpp"
 #include "engine/graphics/Image.hpp"
@@ -14,22 +14,24 @@ namespace zv {
 /// The longest side of a picture that the game reads, whatever its format.
 inline constexpr int kLargestPictureSide = 8192;
 
-/// Memory for pixels that nothing fills before they are decoded into it.
+/// Memory for pixels that nothing fills before they are decoded into it. It is mapped for each picture and given
+/// back to the system as soon as the pixels are handed over, so that no thread's heap keeps it.
 class PixelBuffer {
 public:
     PixelBuffer() = default;
     explicit PixelBuffer(std::size_t byteCount);
+    PixelBuffer(PixelBuffer&& other) noexcept;
+    PixelBuffer& operator=(PixelBuffer&& other) noexcept;
+    ~PixelBuffer();
 
-    std::uint8_t* bytes() { return memory.get(); }
-    const std::uint8_t* bytes() const { return memory.get(); }
-    Rgba* pixels() { return reinterpret_cast<Rgba*>(memory.get()); }
-    const Rgba* pixels() const { return reinterpret_cast<const Rgba*>(memory.get()); }
+    std::uint8_t* bytes() { return memory; }
+    const std::uint8_t* bytes() const { return memory; }
+    Rgba* pixels() { return reinterpret_cast<Rgba*>(memory); }
+    const Rgba* pixels() const { return reinterpret_cast<const Rgba*>(memory); }
 
 private:
-    struct Free {
-        void operator()(std::uint8_t* bytes) const { std::free(bytes); }
-    };
-    std::unique_ptr<std::uint8_t[], Free> memory;
+    std::uint8_t* memory = nullptr;
+    std::size_t size = 0;
 };
 
 /// A picture as a texture holds it: premultiplied pixels, top row first, and what the renderer needs to know of them.
