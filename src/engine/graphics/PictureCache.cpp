@@ -139,6 +139,7 @@ void PictureCache::settle() {
         texture->receivePixels();
         if (!texture->failure().empty()) files().reportOnce(file, texture->failure());
     }
+    PixelBuffer::releaseSpare();
 }
 
 }  // namespace zv

@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
+#include <limits>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fmt/core.h>
@@ -325,6 +328,70 @@ PixelBuffer decodeJpeg(std::string_view file, PictureSize size, FinishRow finish
     return buffer;
 }
 
+/// Mapped blocks that decoded pictures gave back, for the next ones in the same step: a fresh page costs a fault
+/// to fill, and unmapping one interrupts every core that the process ran on.
+class BlockPool {
+public:
+    static BlockPool& shared() {
+        static BlockPool pool;
+        return pool;
+    }
+
+    /// A block of at least `bytes`, and its size.
+    std::pair<std::uint8_t*, std::size_t> take(std::size_t bytes) {
+        {
+            const std::scoped_lock lock(mutex);
+            const auto fits = std::ranges::min_element(blocks, {}, [&](const Block& block) {
+                return block.size >= bytes ? block.size : std::numeric_limits<std::size_t>::max();
+            });
+            if (fits != blocks.end() && fits->size >= bytes) {
+                const Block block = *fits;
+                blocks.erase(fits);
+                kept -= block.size;
+                return {block.memory, block.size};
+            }
+        }
+        const std::size_t size = (bytes + kGrain - 1) / kGrain * kGrain;
+        void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) throw std::bad_alloc();
+        return {static_cast<std::uint8_t*>(mapped), size};
+    }
+
+    void give(std::uint8_t* memory, std::size_t size) {
+        {
+            const std::scoped_lock lock(mutex);
+            if (kept + size <= kLargestKept) {
+                blocks.push_back({memory, size});
+                kept += size;
+                return;
+            }
+        }
+        munmap(memory, size);
+    }
+
+    void release() {
+        std::vector<Block> spare;
+        {
+            const std::scoped_lock lock(mutex);
+            spare.swap(blocks);
+            kept = 0;
+        }
+        for (const Block& block : spare) munmap(block.memory, block.size);
+    }
+
+private:
+    static constexpr std::size_t kGrain = 64 * 1024;
+    static constexpr std::size_t kLargestKept = 12 << 20;
+
+    struct Block {
+        std::uint8_t* memory;
+        std::size_t size;
+    };
+    std::mutex mutex;
+    std::vector<Block> blocks;
+    std::size_t kept = 0;
+};
+
 enum class Format { Png, Jpeg };
 
 Format formatOf(std::string_view bytes) {
@@ -347,10 +414,8 @@ PixelBuffer decodeRows(std::string_view bytes, PictureSize& size, FinishRow fini
 
 }  // namespace
 
-PixelBuffer::PixelBuffer(std::size_t byteCount) : size(byteCount) {
-    void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED) throw std::bad_alloc();
-    memory = static_cast<std::uint8_t*>(mapped);
+PixelBuffer::PixelBuffer(std::size_t byteCount) {
+    std::tie(memory, size) = BlockPool::shared().take(byteCount);
 }
 
 PixelBuffer::PixelBuffer(PixelBuffer&& other) noexcept
@@ -363,7 +428,11 @@ PixelBuffer& PixelBuffer::operator=(PixelBuffer&& other) noexcept {
 }
 
 PixelBuffer::~PixelBuffer() {
-    if (memory) munmap(memory, size);
+    if (memory) BlockPool::shared().give(memory, size);
+}
+
+void PixelBuffer::releaseSpare() {
+    BlockPool::shared().release();
 }
 
 PictureSize checkPicture(std::string_view bytes) {

@@ -14,8 +14,8 @@ namespace zv {
 /// The longest side of a picture that the game reads, whatever its format.
 inline constexpr int kLargestPictureSide = 8192;
 
-/// Memory for pixels that nothing fills before they are decoded into it. It is mapped for each picture and given
-/// back to the system as soon as the pixels are handed over, so that no thread's heap keeps it.
+/// Memory for pixels that nothing fills before they are decoded into it. It is mapped, so that no thread's heap
+/// keeps it, and a block given back serves the next picture until `releaseSpare`.
 class PixelBuffer {
 public:
     PixelBuffer() = default;
@@ -28,6 +28,9 @@ public:
     const std::uint8_t* bytes() const { return memory; }
     Rgba* pixels() { return reinterpret_cast<Rgba*>(memory); }
     const Rgba* pixels() const { return reinterpret_cast<const Rgba*>(memory); }
+
+    /// Gives the blocks that no picture uses back to the system.
+    static void releaseSpare();
 
 private:
     std::uint8_t* memory = nullptr;
