@@ -120,7 +120,7 @@ std::shared_ptr<Texture> PictureCache::get(const std::string& file) {
 
 void PictureCache::receiveReady() {
     for (const auto& [file, texture] : decoding) {
-        if (!texture->isSettled()) return;
+        if (!texture->canSettleAtOnce()) return;
         texture->receivePixels();
     }
 }

@@ -44,7 +44,8 @@ public:
     }
     /// For the picture cache: the same for this texture alone.
     void receivePixels() const;
-    bool isSettled() const {
+    /// Whether `settle` would not wait.
+    bool canSettleAtOnce() const {
         return !incoming.valid() || incoming.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
     /// Why decoding the pixels failed, once settled; empty when they are all there.
