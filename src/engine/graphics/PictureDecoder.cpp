@@ -381,7 +381,7 @@ public:
 
 private:
     static constexpr std::size_t kGrain = 64 * 1024;
-    static constexpr std::size_t kLargestKept = 12 << 20;
+    static constexpr std::size_t kLargestKept = 4 << 20;
 
     struct Block {
         std::uint8_t* memory;
