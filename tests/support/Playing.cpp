@@ -86,11 +86,13 @@ Rgba pixelAt(const Image& image, Point point) {
 }
 
 Image savedPicture(const std::string& name) {
+    files().finishWrites();
     return Image::decode(FileService::read(files().writablePath() + name));
 }
 
 // A directory in the place of the save's draft stops even the superuser.
 void blockSaving(const std::string& name) {
+    files().finishWrites();
     std::filesystem::create_directory(files().writablePath() + name + ".new");
 }
 

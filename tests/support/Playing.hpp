@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/Driver.hpp"
+#include "engine/storage/FileService.hpp"
 
 // What the tests do with a running game. A step that cannot be taken fails the test.
 
@@ -40,7 +41,7 @@ public:
 
 /// The pixel that shows at a point of the design window, in a screenshot or a window-sized saved picture.
 Rgba pixelAt(const Image& image, Point point);
-/// A picture that the game saved in its writable directory.
+/// A picture that the game saved in its writable directory, once every write asked for has finished.
 Image savedPicture(const std::string& name);
 /// From now on, saving under this name fails; whatever file has the name stays.
 void blockSaving(const std::string& name);
@@ -57,7 +58,11 @@ class GameTest : public testing::Test {
 protected:
     /// The trace must hold exactly one error with this text.
     void expectError(const std::string& text) { expectedErrors.push_back(testing::HasSubstr(text)); }
-    void TearDown() override { EXPECT_THAT(game.errors(), testing::UnorderedElementsAreArray(expectedErrors)); }
+    /// Saves that are still being written count too.
+    void TearDown() override {
+        files().finishWrites();
+        EXPECT_THAT(game.errors(), testing::UnorderedElementsAreArray(expectedErrors));
+    }
 
     Driver game;
 

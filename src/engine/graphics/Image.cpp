@@ -41,7 +41,7 @@ Image Image::adopt(SDL_Surface* surface) {
     return image;
 }
 
-bool Image::save(const std::string& path) const {
+std::string Image::toPng() const {
     std::string file;
     spng_ihdr header{};
     header.width = width;
@@ -49,7 +49,7 @@ bool Image::save(const std::string& path) const {
     header.bit_depth = 8;
     header.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
 
-    // The game waits for its saves, so speed counts for more than size.
+    // Speed counts for more than size: a picture is saved while the child waits for the next screen.
     const PngContext png(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
     spng_set_png_stream(png.get(), appendBytes, &file);
     spng_set_ihdr(png.get(), &header);
@@ -57,8 +57,17 @@ bool Image::save(const std::string& path) const {
     spng_set_option(png.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_UP);
     const int status =
         spng_encode_image(png.get(), pixels.data(), pixels.size() * sizeof(Rgba), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
-    if (status != SPNG_OK) logError("{}: cannot be saved: {}", path, spng_strerror(status));
-    return status == SPNG_OK && FileService::writeAtomically(path, file);
+    if (status != SPNG_OK) throw std::runtime_error(spng_strerror(status));
+    return file;
+}
+
+bool Image::save(const std::string& path) const {
+    try {
+        return FileService::writeAtomically(path, toPng());
+    } catch (const std::exception& error) {
+        logError("{}: cannot be saved: {}", path, error.what());
+        return false;
+    }
 }
 
 }  // namespace zv

@@ -26,6 +26,8 @@ struct Image {
     Rgba& at(int x, int row) { return pixels[static_cast<std::size_t>(row) * width + x]; }
     Rgba at(int x, int row) const { return pixels[static_cast<std::size_t>(row) * width + x]; }
 
+    /// The bytes of a PNG with alpha; throws when it cannot be made.
+    std::string toPng() const;
     /// Writes a PNG with alpha, atomically. A failure is logged and gives false.
     [[nodiscard]] bool save(const std::string& path) const;
 };

@@ -32,6 +32,9 @@ public:
     /// far ahead of what is handed over, so the pictures before it may be what it waits for.
     void settle(const Texture& texture);
 
+    /// Makes `get` give this texture for the file, as if it had been read from it.
+    void keep(const std::string& file, std::shared_ptr<Texture> texture) { textures[file] = std::move(texture); }
+
     /// The next `get` reads the file again.
     void drop(const std::string& file) { textures.erase(file); }
     void dropAll() { textures.clear(); }

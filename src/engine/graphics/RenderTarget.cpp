@@ -56,10 +56,20 @@ void RenderTarget::prepareStencil() {
     glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-Image RenderTarget::read() const {
+Image RenderTarget::readRows() const {
     Image image(columns, rows);
     bind();
     glReadPixels(0, 0, columns, rows, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    if (colour) colour->coverage().measure(image.pixels.data(), bounds());
+    return image;
+}
+
+void RenderTarget::measure() const {
+    if (colour) readRows();
+}
+
+Image RenderTarget::read() const {
+    Image image = readRows();
     for (int row = 0; row < rows / 2; ++row) {
         std::swap_ranges(&image.at(0, row), &image.at(0, row) + columns, &image.at(0, rows - 1 - row));
     }

@@ -26,10 +26,15 @@ public:
     void bind() const;
     /// Gives the bound target a stencil buffer of zeros; a texture has none until it needs one.
     void prepareStencil();
-    /// What has been drawn so far, upright.
+    /// What has been drawn so far, upright. A texture's coverage follows it.
     Image read() const;
+    /// Makes a texture's coverage follow what has been drawn into it so far.
+    void measure() const;
 
 private:
+    /// The pixels as they lie in the target, the bottom row first, and premultiplied in a texture.
+    Image readRows() const;
+
     int columns, rows;
     std::shared_ptr<Texture> colour;
     unsigned framebuffer = 0;

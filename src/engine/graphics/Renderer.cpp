@@ -218,6 +218,11 @@ Image Renderer::read(const RenderTarget& source) {
     return source.read();
 }
 
+void Renderer::measure(RenderTarget& canvas) {
+    flush();
+    canvas.measure();
+}
+
 void Renderer::addVertices(const Piece& piece) {
     const Quad& quad = *piece.quad;
     const Size textureSize(quad.paint.texture->width(), quad.paint.texture->height());

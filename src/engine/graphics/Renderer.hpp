@@ -34,6 +34,8 @@ public:
     /// Executes the queue if it depends on a texture that is about to change.
     void finishWith(const Texture& texture);
     Image read(const RenderTarget& source);
+    /// Makes the coverage of a canvas follow what has been drawn into it.
+    void measure(RenderTarget& canvas);
 
 private:
     struct Vertex {

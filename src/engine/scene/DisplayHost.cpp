@@ -8,6 +8,7 @@
 #include "engine/graphics/Renderer.hpp"
 #include "engine/input/InputDispatcher.hpp"
 #include "engine/scene/Transition.hpp"
+#include "engine/storage/FileService.hpp"
 
 namespace zv {
 namespace {
@@ -51,6 +52,7 @@ bool DisplayHost::isChangingScreen() const {
 }
 
 void DisplayHost::advance(Seconds step) {
+    files().reportWrites();
     if (loopPaused) return;
     if (running) running->advanceTree(step);
     presentNextScreen();

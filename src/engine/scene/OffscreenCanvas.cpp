@@ -30,6 +30,10 @@ void OffscreenCanvas::paint(Node& node) {
     node.render(renderer(), Transform(1));
 }
 
+void OffscreenCanvas::finish() {
+    renderer().measure(*target);
+}
+
 Image OffscreenCanvas::toImage() const {
     return renderer().read(*target);
 }
@@ -37,9 +41,22 @@ Image OffscreenCanvas::toImage() const {
 bool OffscreenCanvas::save(const std::string& name) const {
     const std::string path = files().writablePath() + name;
     pictureCache().drop(path);
+    files().waitForWrites(path);
     if (!toImage().save(path)) return false;
     if (saveObserver) saveObserver(name);
     return true;
+}
+
+std::shared_ptr<const Image> OffscreenCanvas::saveLater(const std::string& name) const {
+    const std::string path = files().writablePath() + name;
+    pictureCache().drop(path);
+    auto picture = std::make_shared<const Image>(toImage());
+    files().writeLater(
+        path, [picture] { return picture->toPng(); },
+        [name] {
+            if (saveObserver) saveObserver(name);
+        });
+    return picture;
 }
 
 const std::shared_ptr<Texture>& OffscreenCanvas::texture() const {

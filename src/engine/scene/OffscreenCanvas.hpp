@@ -19,10 +19,17 @@ public:
     /// from the lower-left corner, so no ancestor's transform counts. A hidden node draws nothing.
     void paint(Node& node);
 
+    /// Says that the drawing is done for now. The canvas reads its pixels back to learn where it is clear
+    /// and where solid, so that nothing under its solid parts is drawn; reading or saving it does the same.
+    void finish();
     Image toImage() const;
     /// Saves an upright PNG under a name in the writable directory, and drops any cached picture of that
     /// path. A failure is logged and gives false.
     [[nodiscard]] bool save(const std::string& name) const;
+    /// Saves as `save` does, but the PNG is made and written on the writer's thread, so that the frame does
+    /// not wait; the log or the observer of saved pictures hears of it in a later frame. Gives the picture
+    /// that the file will hold.
+    std::shared_ptr<const Image> saveLater(const std::string& name) const;
 
     /// A picture made from this shows the canvas upside down unless it is mirrored vertically.
     const std::shared_ptr<Texture>& texture() const;
@@ -34,7 +41,7 @@ private:
     Picture* view;
 };
 
-/// Tells `observer` the name of every picture that a canvas saves.
+/// Tells `observer` the name of every picture that a canvas saves, once it is written.
 void observeSavedPictures(std::function<void(const std::string& name)> observer);
 
 }  // namespace zv

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/core/Log.hpp"
 
@@ -39,6 +40,10 @@ FileService::FileService(const std::string& assetDirectory, const std::string& w
     std::error_code error;
     fs::create_directories(writable, error);
     if (error) logError("{}: {}", writable, error.message());
+}
+
+FileService::~FileService() {
+    finishWrites();
 }
 
 std::string FileService::pathOf(const std::string& name) const {
@@ -73,11 +78,36 @@ std::string FileService::read(const std::string& path) {
 }
 
 bool FileService::writeAtomically(const std::string& path, std::string_view bytes) {
+    const std::string reason = replace(path, bytes);
+    if (!reason.empty()) logError("{}: cannot be saved: {}", path, reason);
+    return reason.empty();
+}
+
+std::string FileService::replace(const std::string& path, std::string_view bytes) {
     const std::string draft = path + ".new";
-    if (writeToDisk(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
-    logError("{}: cannot be saved: {}", path, std::strerror(errno));
+    if (writeToDisk(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return {};
+    std::string reason = std::error_code(errno, std::generic_category()).message();
     unlink(draft.c_str());
-    return false;
+    return reason;
+}
+
+void FileService::writeLater(const std::string& path, FileWriter::Content content, std::function<void()> onWritten) {
+    writer.write(path, std::move(content), std::move(onWritten));
+}
+
+void FileService::finishWrites() {
+    writer.waitForAll();
+    reportWrites();
+}
+
+void FileService::reportWrites() {
+    for (const FileWriter::Outcome& outcome : writer.takeOutcomes()) {
+        if (!outcome.failure.empty()) {
+            logError("{}: cannot be saved: {}", outcome.path, outcome.failure);
+        } else if (outcome.onWritten) {
+            outcome.onWritten();
+        }
+    }
 }
 
 void FileService::reportOnce(const std::string& name, const std::string& reason) {

@@ -13,6 +13,7 @@ void CutOutMask::cut(const std::vector<Node*>& nodes, Picture& mask) {
     for (Node* node : nodes) paintShown(*node);
     mask.setBlend(blend::kCutOut);
     paintShown(mask);
+    finish();
 }
 
 }  // namespace zv

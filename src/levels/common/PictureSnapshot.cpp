@@ -2,35 +2,51 @@
 
 #include <map>
 
+#include "engine/graphics/PictureCache.hpp"
+#include "engine/graphics/Texture.hpp"
 #include "engine/scene/DisplayHost.hpp"
 #include "engine/storage/FileService.hpp"
 
 namespace zv::PictureSnapshot {
 namespace {
 
-/// By path: whether the latest save worked.
-std::map<std::string, bool> isFresh;
+/// By path, for each design saved in this run: its pixels, until its file is known to hold them.
+std::map<std::string, std::shared_ptr<const Image>> designs;
+
+bool isOnlyInMemory(const std::string& path) {
+    return files().isWriting(path) || files().writeFailed(path);
+}
 
 }  // namespace
 
-bool save(const OffscreenCanvas& canvas, const std::string& name) {
-    return isFresh[files().writablePath() + name] = canvas.save(name);
+void save(const OffscreenCanvas& canvas, const std::string& name) {
+    for (auto& [path, design] : designs) {
+        if (design && !isOnlyInMemory(path)) design = nullptr;
+    }
+    designs[files().writablePath() + name] = canvas.saveLater(name);
 }
 
-bool save(const std::vector<Node*>& nodes, const std::string& name) {
+void save(const std::vector<Node*>& nodes, const std::string& name) {
     OffscreenCanvas canvas(windowSize());
     for (Node* node : nodes) canvas.paint(*node);
-    return save(canvas, name);
+    save(canvas, name);
 }
 
 bool show(Picture& picture, const std::string& name) {
     const std::string path = files().writablePath() + name;
-    if (isFresh[path]) {
-        picture.setImage(path);
-    } else {
+    const auto design = designs.find(path);
+    if (design == designs.end()) {
         picture.setTexture(nullptr);
         picture.setSize({0, 0});
+        return false;
     }
+    // The file gives the same texture once it is written; until then, and if it cannot be, the pixels do.
+    if (design->second && isOnlyInMemory(path)) {
+        pictureCache().keep(path, Texture::fromImage(*design->second));
+    } else {
+        design->second = nullptr;
+    }
+    picture.setImage(path);
     return picture.texture() != nullptr;
 }
 

@@ -357,18 +357,14 @@ TEST_F(ShoesTest, StepThreeShowsExactlyTheShoeOfStepTwoOnEveryVisit) {
     }
 }
 
-TEST_F(ShoesTest, AFailedSaveShowsNoEarlierShoeAndLeavesStickersUnclipped) {
+TEST_F(ShoesTest, AShoeThatCannotBeSavedStillReachesTheNextStep) {
     startDecorating();
-    EXPECT_TRUE(game.shows(kSnapshot));
+    const Image saved = game.shot();
     blockSaving(kSnapshot);
     expectError(kSnapshot);
     startDecorating();
-    EXPECT_FALSE(game.shows(kSnapshot));
-
-    const Rgba wall = shownAt(kOffShoe);
-    tapPicture(game, "Shoes_View3_Sticker_1.png");
-    game.drag(squeezed(kOnBody), squeezed(kOffShoe));
-    EXPECT_NE(shownAt(kOffShoe), wall);
+    EXPECT_TRUE(game.shows(kSnapshot));
+    EXPECT_EQ(pixelAt(game.shot(), squeezed(kOnBody)), pixelAt(saved, squeezed(kOnBody)));
 }
 
 TEST_F(ShoesTest, StickersShowOnlyOnTheShoeAndStayInTheDragArea) {

@@ -91,19 +91,24 @@ TEST_F(CardEditorTest, TheProposalShowsTheLatestCardAndRewardsOnlyTheFirst) {
     EXPECT_EQ(game.count("sound ToolCompletion.mp3"), 2);
 }
 
-TEST_F(CardEditorTest, ACardThatCannotBeSavedCompletesTheStepAndShowsNoOlderOne) {
+TEST_F(CardEditorTest, ACardThatCannotBeSavedStillReachesHerHandAndNoOlderOneShows) {
+    constexpr Point kInHerHand{308, 484};
     finishCard(game);
     game.level(2);
     game.wait(2.5s);
     blockSaving(kCardFile);
     give(game, kNote);
+    tapTab(game, kColourTab);
+    tapInEditor(game, "p2_Ring_color-01 (2).png");
     finishCard(game);
+    EXPECT_THAT(shownAt(kInHerHand), IsColour({51, 51, 255, 255}));
 
     // The card is written twice: cut out, and then in its place.
     expectError(kCardFile);
     expectError(kCardFile);
-    EXPECT_TRUE(files().exists(files().writablePath() + kCardFile));
-    EXPECT_FALSE(game.shows(kCardFile));
+    EXPECT_THAT(pixelAt(savedPicture(kCardFile), {746 - kCardCentre.x + 377, 500 - kCardCentre.y + 613}),
+                IsColour(kPlain))
+        << "the older card stays on disk";
     EXPECT_EQ(game.count("sound ToolCompletion.mp3"), 4);
 }
 

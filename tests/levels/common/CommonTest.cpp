@@ -1,4 +1,8 @@
+#include <future>
+#include <thread>
+
 #include "levels/common/OpacityRubOff.hpp"
+#include "levels/common/PictureSnapshot.hpp"
 #include "levels/common/PraiseVoice.hpp"
 #include "levels/common/ToolDrag.hpp"
 #include "levels/common/TouchHold.hpp"
@@ -25,6 +29,43 @@ TEST_F(CommonTest, ANewHoldReplacesARunningOneBeItShorterOrLonger) {
     game.wait(1.3s);
     EXPECT_FALSE(switchedOff.isHeld());
     EXPECT_TRUE(input().isEnabled());
+}
+
+TEST_F(CommonTest, ASnapshotIsHandedOverAtOnceAndItsFileIsReplacedWhole) {
+    const std::string path = files().writablePath() + "design.png";
+    OffscreenCanvas canvas({64, 64});
+    canvas.clear(kRed);
+    PictureSnapshot::save(canvas, "design.png");
+    game.frame();
+    ASSERT_EQ(game.count("saved design.png"), 1);
+
+    // The writer is kept busy with another file, so the new design is not on disk yet.
+    std::promise<void> release;
+    files().writeLater(files().writablePath() + "other", [busy = release.get_future().share()] {
+        busy.wait();
+        return std::string("other");
+    });
+    canvas.clear(kBlue);
+    PictureSnapshot::save(canvas, "design.png");
+    Picture* shown = layer->add(std::make_shared<Picture>());
+    ASSERT_TRUE(PictureSnapshot::show(*shown, "design.png"));
+    shown->setPosition({32, 32});
+    EXPECT_EQ(shown->file(), path);
+    EXPECT_EQ(windowPixel({32, 32}), kBlue);
+    EXPECT_EQ(Image::decode(FileService::read(path)).at(0, 0), kRed) << "the old file, whole";
+    EXPECT_EQ(game.count("saved design.png"), 1);
+
+    // Whoever reads the file meanwhile gets the new design.
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(50ms);
+        release.set_value();
+    });
+    const Image reread = files().load(path, Image::decode);
+    releaser.join();
+    EXPECT_EQ(reread.at(0, 0), kBlue);
+    game.frame();
+    EXPECT_EQ(game.count("saved design.png"), 2);
+    EXPECT_FALSE(files().exists(path + ".new"));
 }
 
 TEST_F(CommonTest, PraiseCutsOffTheLastLineButSilenceLeavesIt) {

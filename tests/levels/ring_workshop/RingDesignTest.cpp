@@ -206,16 +206,16 @@ TEST_F(RingDesignTest, AStickerLeftOnAButtonDoesNotTakeItsTaps) {
     EXPECT_EQ(game.count("saved DParentViewIMG.png"), 1);
 }
 
-TEST_F(RingDesignTest, APictureThatCannotBeSavedIsNotReplacedByAnOlderOne) {
+TEST_F(RingDesignTest, APictureThatCannotBeSavedIsStillHandedOver) {
     const std::array saved{"DimondViewIMG.png", "PencileViewIMG.png", "DParentViewIMG.png"};
     for (const bool blocked : {false, true}) {
         openDesigner(game);
         openPencil(game);
-        EXPECT_EQ(game.shows(saved[0]), !blocked);
+        EXPECT_TRUE(game.shows(saved[0])) << blocked;
         closePopup(game);
-        EXPECT_EQ(game.shows(saved[1]), !blocked);
+        EXPECT_TRUE(game.shows(saved[1])) << blocked;
         closePopup(game);
-        EXPECT_EQ(game.shows(saved[2]), !blocked);
+        EXPECT_TRUE(game.shows(saved[2])) << blocked;
         for (const char* name : saved) blockSaving(name);
     }
     for (const char* name : saved) expectError(name);
