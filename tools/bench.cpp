@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 
 #include "Yardstick.hpp"
@@ -138,12 +139,36 @@ void measureMemory() {
                megabytes("VmRSS:") - afterFirst);
 }
 
+/// The level that a stage belongs to, as in "03" for "03-designer"; empty for the shell's stages.
+std::string levelOf(const std::string& stage) {
+    const std::string number = stage.substr(0, stage.find('-'));
+    return number.size() == 2 && number != "00" && std::isdigit(number[0]) ? number : "";
+}
+
+struct FirstFrame {
+    std::string level;
+    double first, later;
+};
+
+void printFirstFrames(std::vector<FirstFrame> levels) {
+    fmt::print("\nThe first frame of a level, against its later ones\n");
+    std::ranges::sort(levels, std::greater(), [](const FirstFrame& level) { return level.first / level.later; });
+    if (!showAll) levels.resize(std::min<std::size_t>(levels.size(), 6));
+    for (const FirstFrame& level : levels) {
+        const double times = level.first / level.later;
+        fmt::print("  level {:<40} {:8.2f} ms {:7.2f} L   {:.2f} times (at most 1.5){}\n", level.level, level.first,
+                   level.first / unitL, times, times > 1.5 ? "  OVER" : "");
+    }
+}
+
 void measureFramesAndBuilds() {
     std::vector<Figure> frames;
     std::vector<Figure> builds;
+    std::vector<FirstFrame> firstFrames;
     double longestStep = 0;
     std::vector<std::string> picturesOfStep;
     std::vector<std::string> picturesOfLongest;
+    Figure longestOfAll{"", 0};
     Driver game({.onStep = [&](Seconds took) {
         const double step = took.count() * 1000 + millisecondsOf([] { renderer().flush(); });
         if (step > longestStep) {
@@ -154,9 +179,18 @@ void measureFramesAndBuilds() {
     }});
     pictureCache().onRead = [&](const std::string& file) { picturesOfStep.push_back(file); };
     const StageObserver observer([&](const std::string& name) {
+        const std::string level = levelOf(name);
+        const bool isNewLevel = !level.empty() && (firstFrames.empty() || firstFrames.back().level != level);
+        const double first = isNewLevel ? millisecondsOf([] {
+            display().advance(0s);
+            display().draw();
+        })
+                                        : 0;
         frames.push_back({name, frameTime()});
+        if (isNewLevel) firstFrames.push_back({level, first, frames.back().milliseconds});
         builds.push_back({"before " + name, std::exchange(longestStep, 0), decodingFloor(picturesOfLongest)});
         picturesOfLongest.clear();
+        if (builds.back().milliseconds > longestOfAll.milliseconds) longestOfAll = builds.back();
     });
     game.wait(5s);
     stage(game, "00-main");
@@ -170,6 +204,9 @@ void measureFramesAndBuilds() {
     printSlowest(frames, 5);
     fmt::print("\nThe longest steps: building a screen or popup, or saving and handing over a picture\n");
     printSlowest(builds, 40);
+    fmt::print("  the longest of the whole playthrough ({:<18}) {:8.2f} ms   (at most 50 ms){}\n",
+               longestOfAll.name.substr(7), longestOfAll.milliseconds, longestOfAll.milliseconds > 50 ? "  OVER" : "");
+    printFirstFrames(firstFrames);
 }
 
 void measureStrokes() {
