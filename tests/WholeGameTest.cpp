@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/graphics/Renderer.hpp"
 #include "engine/storage/FileService.hpp"
 #include "support/Playing.hpp"
 #include "support/Playthroughs.hpp"
@@ -22,6 +23,19 @@ int numberFromEnvironment(const char* name, int fallback) {
 
 using WholeGameTest = GameTest;
 
+}  // namespace
+
+void PrintTo(const DrawKind& kind, std::ostream* output) {
+    *output << fmt::format(
+        "{{shader {}, blended {}, blend {}/{}, stencil {}, clipped {}, filtered {}, mipmapped {}, "
+        "target {}, powers of two {}/{}}}",
+        static_cast<int>(kind.shader), kind.blended, static_cast<int>(kind.blend.source),
+        static_cast<int>(kind.blend.destination), static_cast<int>(kind.stencilRole), kind.clipped, kind.filtered,
+        kind.mipmapped, static_cast<int>(kind.target), kind.powerOfTwoWide, kind.powerOfTwoHigh);
+}
+
+namespace {
+
 TEST_F(WholeGameTest, PlaysFromTheSplashThroughAllElevenLevels) {
     for (int level = 1; level <= kLevelCount; ++level) {
         SCOPED_TRACE(level);
@@ -29,6 +43,7 @@ TEST_F(WholeGameTest, PlaysFromTheSplashThroughAllElevenLevels) {
         ASSERT_EQ(game.screen(), "LevelScreen");
     }
     EXPECT_EQ(game.count("host showVideoAd"), 3);
+    EXPECT_THAT(renderer().unpreparedKinds(), testing::IsEmpty()) << "the splash prepares every kind of drawing";
 }
 
 /// Takes over at every stage of a level's playthrough in turn, so in each of its screens and popups.

@@ -4,7 +4,7 @@
 
 namespace zv {
 
-/// One picture for one second, then the main screen.
+/// One picture for one second, then the main screen. Meanwhile the renderer prepares all that the game draws.
 class SplashScreen : public ScreenLayer {
 public:
     static ScreenPtr createScene() { return makeScreen<SplashScreen>(); }
@@ -15,6 +15,10 @@ public:
 
 private:
     void RunMyScene();
+    /// A few kinds of drawing each frame, so that no frame of the splash holds.
+    void prepareDrawing();
+
+    std::size_t preparedKinds = 0;
 };
 
 }  // namespace zv

@@ -25,7 +25,7 @@ enum class BlendFactor {
 struct Blend {
     BlendFactor source = BlendFactor::One;
     BlendFactor destination = BlendFactor::OneMinusSrcAlpha;
-    bool operator==(const Blend&) const = default;
+    auto operator<=>(const Blend&) const = default;
 };
 
 namespace blend {

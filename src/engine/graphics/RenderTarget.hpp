@@ -23,6 +23,8 @@ public:
     /// Null for the window.
     const std::shared_ptr<Texture>& texture() const { return colour; }
 
+    /// The window always has one.
+    bool hasStencil() const { return !colour || stencil != 0; }
     void bind() const;
     /// Gives the bound target a stencil buffer of zeros; a texture has none until it needs one.
     void prepareStencil();

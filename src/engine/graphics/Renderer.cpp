@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <glm/common.hpp>
+#include <map>
 
 #include "engine/graphics/Culling.hpp"
 #include "engine/graphics/Program.hpp"
@@ -44,35 +45,64 @@ void setEnabled(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
 
-void useProgramFor(const Quad& quad) {
-    const Paint& paint = quad.paint;
-    if (quad.stencil.role != StencilUse::Draw) {
-        const Program& program = *programCache().get("alpha test", kAlphaTest);
-        program.use();
-        program.setUniform("u_threshold", quad.stencil.alphaThreshold);
-    } else if (paint.shading) {
-        paint.shading->program->use();
-        paint.shading->setUniforms(*paint.shading->program);
-    } else if (const auto& colour = paint.texture->flatColour()) {
-        // The veils behind popups fill the window, and reading a texture is most of the cost of a pixel.
-        const Program& program = *programCache().get("flat", kFlat);
-        program.use();
-        program.setUniform("u_colour", *colour);
-    } else if (!paint.texture->isPremultiplied()) {
-        programCache().get("straight alpha", kStraightAlpha)->use();
-    } else if (paint.tint == kUntinted) {
-        programCache().get("plain", kPlain)->use();
-    } else {
-        programCache().get("tinted", kTinted)->use();
+DrawKind::Shader shaderFor(const Paint& paint, const StencilUse& stencil) {
+    if (stencil.role != StencilUse::Draw) return DrawKind::AlphaTest;
+    if (paint.shading) return DrawKind::Own;
+    // The veils behind popups fill the window, and reading a texture is most of the cost of a pixel.
+    if (paint.texture->flatColour()) return DrawKind::Flat;
+    if (!paint.texture->isPremultiplied()) return DrawKind::StraightAlpha;
+    return paint.tint == kUntinted ? DrawKind::Plain : DrawKind::Tinted;
+}
+
+/// The uniforms are those of the quad, if there is one.
+void useProgram(DrawKind::Shader shader, const Quad* quad) {
+    switch (shader) {
+        case DrawKind::AlphaTest: {
+            const Program& program = *programCache().get("alpha test", kAlphaTest);
+            program.use();
+            program.setUniform("u_threshold", quad ? quad->stencil.alphaThreshold : 0.f);
+            break;
+        }
+        case DrawKind::Own:
+            quad->paint.shading->program->use();
+            quad->paint.shading->setUniforms(*quad->paint.shading->program);
+            break;
+        case DrawKind::Flat: {
+            const Program& program = *programCache().get("flat", kFlat);
+            program.use();
+            program.setUniform("u_colour", quad ? *quad->paint.texture->flatColour() : kUntinted);
+            break;
+        }
+        case DrawKind::StraightAlpha: programCache().get("straight alpha", kStraightAlpha)->use(); break;
+        case DrawKind::Plain: programCache().get("plain", kPlain)->use(); break;
+        case DrawKind::Tinted: programCache().get("tinted", kTinted)->use(); break;
     }
 }
 
-void applyStencil(const StencilUse& stencil) {
-    const bool drawing = stencil.role == StencilUse::Draw;
-    setEnabled(GL_STENCIL_TEST, stencil != StencilUse{});
+void applyStencil(StencilUse::Role role, bool clipped, int depth) {
+    const bool drawing = role == StencilUse::Draw;
+    setEnabled(GL_STENCIL_TEST, clipped);
     glColorMask(drawing, drawing, drawing, drawing);
-    glStencilFunc(GL_EQUAL, stencil.depth, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, drawing ? GL_KEEP : stencil.role == StencilUse::Open ? GL_INCR : GL_DECR);
+    glStencilFunc(GL_EQUAL, depth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, drawing ? GL_KEEP : role == StencilUse::Open ? GL_INCR : GL_DECR);
+}
+
+void applyStencil(const StencilUse& stencil) {
+    applyStencil(stencil.role, stencil != StencilUse{}, stencil.depth);
+}
+
+/// Sets all that the kind decides, but for the program, with the texture bound.
+void applyKind(const DrawKind& kind, const Texture& texture) {
+    setEnabled(GL_BLEND, kind.blended);
+    glBlendFunc(toGl(kind.blend.source), toGl(kind.blend.destination));
+    glBindTexture(GL_TEXTURE_2D, texture.name());
+    const GLint filter = kind.filtered ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, kind.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
+}
+
+bool isPowerOfTwo(int side) {
+    return (side & (side - 1)) == 0;
 }
 
 bool shareBatch(const Piece& first, const Piece& second) {
@@ -236,18 +266,60 @@ void Renderer::addVertices(const Piece& piece) {
     }
 }
 
-void Renderer::drawBatch(const Piece& first) {
-    const Paint& paint = first.quad->paint;
-    useProgramFor(*first.quad);
-    applyStencil(first.quad->stencil);
-    setEnabled(GL_BLEND, !first.solid);
-    glBlendFunc(toGl(paint.blend.source), toGl(paint.blend.destination));
-    glBindTexture(GL_TEXTURE_2D, paint.texture->name());
-    const GLint filter = first.quad->filtered ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    paint.texture->hasMipmaps() ? GL_LINEAR_MIPMAP_NEAREST : filter);
+DrawKind Renderer::kindOf(const Piece& piece) const {
+    const Quad& quad = *piece.quad;
+    const Texture& texture = *quad.paint.texture;
+    DrawKind kind{.shader = shaderFor(quad.paint, quad.stencil),
+                  .blended = !piece.solid,
+                  .blend = piece.solid ? Blend{} : quad.paint.blend,
+                  .stencilRole = quad.stencil.role,
+                  .clipped = quad.stencil != StencilUse{},
+                  .filtered = quad.filtered,
+                  .mipmapped = texture.hasMipmaps(),
+                  .target = !target->texture()     ? DrawKind::Window
+                            : target->hasStencil() ? DrawKind::CanvasWithStencil
+                                                   : DrawKind::Canvas,
+                  .powerOfTwoWide = isPowerOfTwo(texture.width()),
+                  .powerOfTwoHigh = isPowerOfTwo(texture.height())};
+    return kind;
+}
 
+void Renderer::drawBatch(const Piece& first) {
+    const DrawKind kind = kindOf(first);
+    if (!prepared.contains(kind)) unprepared.insert(kind);
+    useProgram(kind.shader, first.quad);
+    applyStencil(first.quad->stencil);
+    applyKind(kind, *first.quad->paint.texture);
+    drawVertices();
+}
+
+void Renderer::prepare(std::span<const DrawKind> kinds) {
+    flush();
+    const auto window = RenderTarget::window(1, 1);
+    const auto canvas = RenderTarget::offscreen(4, 4);
+    const auto clippedCanvas = RenderTarget::offscreen(4, 4);
+    clippedCanvas->bind();
+    clippedCanvas->prepareStencil();
+    std::map<std::pair<bool, bool>, std::shared_ptr<Texture>> textures;
+    for (const DrawKind& kind : kinds) {
+        if (kind.shader == DrawKind::Own) continue;
+        (kind.target == DrawKind::Window ? window : kind.target == DrawKind::Canvas ? canvas : clippedCanvas)->bind();
+        auto& texture = textures[{kind.powerOfTwoWide, kind.powerOfTwoHigh}];
+        if (!texture) texture = Texture::fromImage(Image(kind.powerOfTwoWide ? 4 : 3, kind.powerOfTwoHigh ? 4 : 3));
+        if (kind.mipmapped && !texture->hasMipmaps()) texture->makeMipmaps();
+        useProgram(kind.shader, nullptr);
+        applyStencil(kind.stencilRole, kind.clipped, 0);
+        applyKind(kind, *texture);
+        for (const Point& corner : {Point(0, 0), Point(1, 0), Point(0, 1), Point(0, 1), Point(1, 0), Point(1, 1)})
+            vertices.push_back({corner * 0.1f - 1.f, corner, kUntinted});
+        drawVertices();
+        prepared.insert(kind);
+    }
+    applyStencil({});
+    glFinish();
+}
+
+void Renderer::drawVertices() {
     glVertexAttribPointer(Program::Position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);
     glVertexAttribPointer(Program::TexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].texCoord);
     glVertexAttribPointer(Program::Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices[0].tint);

@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <span>
 #include <vector>
 
+#include "engine/graphics/DrawKind.hpp"
 #include "engine/graphics/Image.hpp"
 #include "engine/graphics/Quad.hpp"
 
@@ -37,6 +40,12 @@ public:
     /// Makes the coverage of a canvas follow what has been drawn into it.
     void measure(RenderTarget& canvas);
 
+    /// Draws a few pixels of each kind, out of sight, so that drawing it later takes no longer than usual.
+    /// A kind with a program of its own is left out.
+    void prepare(std::span<const DrawKind> kinds);
+    /// The kinds drawn so far that were not prepared.
+    const std::set<DrawKind>& unpreparedKinds() const { return unprepared; }
+
 private:
     struct Vertex {
         Point position, texCoord;
@@ -44,7 +53,9 @@ private:
     };
 
     void addVertices(const Piece& piece);
+    DrawKind kindOf(const Piece& piece) const;
     void drawBatch(const Piece& first);
+    void drawVertices();
 
     std::shared_ptr<RenderTarget> target;
     std::shared_ptr<Texture> white;
@@ -53,6 +64,7 @@ private:
     StencilUse stencil;
     /// The pixels that the open clips leave.
     Rect limit;
+    std::set<DrawKind> prepared, unprepared;
 };
 
 Renderer& renderer();
