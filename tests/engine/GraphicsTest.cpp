@@ -1,4 +1,5 @@
 #include "engine/graphics/Culling.hpp"
+#include "engine/graphics/Renderer.hpp"
 #include "engine/scene/ButtonStrip.hpp"
 #include "engine/scene/ProgressBar.hpp"
 #include "engine/scene/StencilClip.hpp"
@@ -130,6 +131,48 @@ TEST_F(GraphicsTest, ClearAndCoveredAreasAreNotDrawn) {
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_EQ(pieces[0].quad, &quads[1]);
     EXPECT_TRUE(pieces[0].solid);
+}
+
+TEST_F(GraphicsTest, AFinishedCanvasTakesItsCoverageFromItsPixelsAndHidesWhatItsSolidPartsCover) {
+    layer->add(block(kGreen, {0, 0, 1024, 768}));
+    OffscreenCanvas* canvas = layer->add(std::make_shared<OffscreenCanvas>(Size(256, 256)));
+    canvas->setPosition({128, 128});
+    // Two halves added make it solid, and a cut-out clears a hole: drawing alone can know neither.
+    for (int half = 0; half < 2; ++half) {
+        const auto wash = block({255, 0, 0, 128}, {0, 0, 256, 256});
+        wash->setBlend(blend::kAdd);
+        canvas->paint(*wash);
+    }
+    const Rect hole{96, 96, 64, 64};
+    const auto cutter = block(kOpaqueWhite, hole);
+    cutter->setBlend(blend::kCutOut);
+    canvas->paint(*cutter);
+    renderer().flush();
+    const Image drawn = game.shot();
+
+    const auto green = Texture::fromImage(Image(256, 256, kGreen));
+    const auto filling = [](const std::shared_ptr<Texture>& texture) {
+        return Quad{placement({0, 0}, 0, {256, 256}), {0, 256}, {256, 0}, {texture}, {}, {0, 0, 256, 256}};
+    };
+    const std::vector<Quad> quads{filling(green), filling(canvas->texture())};
+    const auto greenShows = [&] {
+        Rect shown;
+        for (const Piece& piece : visiblePieces(quads, 256, 256))
+            if (piece.quad == &quads[0]) shown = shown.united(piece.area);
+        return std::array{shown.x, shown.y, shown.width, shown.height};
+    };
+    const Coverage& coverage = canvas->texture()->coverage();
+    EXPECT_EQ(coverage.of({0, 0, 32, 32}), Coverage::Mixed);
+    EXPECT_EQ(greenShows(), (std::array{0.f, 0.f, 256.f, 256.f}));
+
+    canvas->finish();
+    EXPECT_EQ(coverage.of({0, 0, 32, 32}), Coverage::Solid);
+    EXPECT_EQ(coverage.of(hole), Coverage::Clear);
+    EXPECT_EQ(greenShows(), (std::array{64.f, 64.f, 128.f, 128.f}))
+        << "only round the hole, as far as filtering reaches";
+    EXPECT_EQ(game.shot().pixels, drawn.pixels);
+    EXPECT_EQ(windowPixel({128, 128}), kGreen);
+    EXPECT_EQ(windowPixel({20, 20}), kRed);
 }
 
 TEST_F(GraphicsTest, OpacityReachesAStripsButtonsButNotAPicturesChildren) {

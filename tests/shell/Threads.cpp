@@ -8,6 +8,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/graphics/OffscreenContext.hpp"
+#include "engine/storage/FileService.hpp"
 #include "engine/storage/SettingsStore.hpp"
 #include "shell/GameApplication.hpp"
 #include "shell/LevelScreen.hpp"
@@ -57,6 +58,30 @@ TEST(Threads, TheHostMayCallFromItsOwnThreadWhileFramesRun) {
     host = {};
     EXPECT_TRUE(demoClass::isItemUnlock("WatchAd10"));
     std::filesystem::remove_all(data);
+}
+
+TEST(Threads, FilesAreWrittenBesideTheFramesAndReadWhole) {
+    const auto directory = std::filesystem::temp_directory_path() / "zorvanelle-writes";
+    std::filesystem::remove_all(directory);
+    int written = 0;
+    {
+        FileService service(directory.string(), directory.string());
+        const std::string path = service.writablePath() + "design";
+        const auto content = [](int round) { return std::string(1000 + round, static_cast<char>('a' + round % 26)); };
+        for (int round = 0; round < 200; ++round) {
+            service.writeLater(
+                path, [=] { return content(round); }, [&] { ++written; });
+            // A read waits for the writes asked for before it.
+            if (round % 10 == 0)
+                EXPECT_EQ(service.load(path, [](const std::string& bytes) { return bytes; }), content(round));
+            service.reportWrites();
+        }
+        service.finishWrites();
+        EXPECT_EQ(FileService::read(path), content(199));
+        EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+    }
+    EXPECT_EQ(written, 200);
+    std::filesystem::remove_all(directory);
 }
 
 }  // namespace
