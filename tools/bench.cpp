@@ -4,7 +4,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 
 #include "Yardstick.hpp"
@@ -139,32 +138,9 @@ void measureMemory() {
                megabytes("VmRSS:") - afterFirst);
 }
 
-/// The level that a stage belongs to, as in "03" for "03-designer"; empty for the shell's stages.
-std::string levelOf(const std::string& stage) {
-    const std::string number = stage.substr(0, stage.find('-'));
-    return number.size() == 2 && number != "00" && std::isdigit(number[0]) ? number : "";
-}
-
-struct FirstFrame {
-    std::string level;
-    double first, later;
-};
-
-void printFirstFrames(std::vector<FirstFrame> levels) {
-    fmt::print("\nThe first frame of a level, against its later ones\n");
-    std::ranges::sort(levels, std::greater(), [](const FirstFrame& level) { return level.first / level.later; });
-    if (!showAll) levels.resize(std::min<std::size_t>(levels.size(), 6));
-    for (const FirstFrame& level : levels) {
-        const double times = level.first / level.later;
-        fmt::print("  level {:<40} {:8.2f} ms {:7.2f} L   {:.2f} times (at most 1.5){}\n", level.level, level.first,
-                   level.first / unitL, times, times > 1.5 ? "  OVER" : "");
-    }
-}
-
 void measureFramesAndBuilds() {
     std::vector<Figure> frames;
     std::vector<Figure> builds;
-    std::vector<FirstFrame> firstFrames;
     double longestStep = 0;
     std::vector<std::string> picturesOfStep;
     std::vector<std::string> picturesOfLongest;
@@ -179,15 +155,7 @@ void measureFramesAndBuilds() {
     }});
     pictureCache().onRead = [&](const std::string& file) { picturesOfStep.push_back(file); };
     const StageObserver observer([&](const std::string& name) {
-        const std::string level = levelOf(name);
-        const bool isNewLevel = !level.empty() && (firstFrames.empty() || firstFrames.back().level != level);
-        const double first = isNewLevel ? millisecondsOf([] {
-            display().advance(0s);
-            display().draw();
-        })
-                                        : 0;
         frames.push_back({name, frameTime()});
-        if (isNewLevel) firstFrames.push_back({level, first, frames.back().milliseconds});
         builds.push_back({"before " + name, std::exchange(longestStep, 0), decodingFloor(picturesOfLongest)});
         picturesOfLongest.clear();
         if (builds.back().milliseconds > longestOfAll.milliseconds) longestOfAll = builds.back();
@@ -202,11 +170,38 @@ void measureFramesAndBuilds() {
     fmt::print("\nA frame\n");
     print({fmt::format("median over {} stages", frames.size()), frames[frames.size() / 2].milliseconds}, 2.5);
     printSlowest(frames, 5);
-    fmt::print("\nThe longest steps: building a screen or popup, or saving and handing over a picture\n");
+    fmt::print(
+        "\nThe longest steps: building a screen or popup, or saving and handing over a picture (its file is\n"
+        "written beside the frames)\n");
     printSlowest(builds, 40);
     fmt::print("  the longest of the whole playthrough ({:<18}) {:8.2f} ms   (at most 50 ms){}\n",
                longestOfAll.name.substr(7), longestOfAll.milliseconds, longestOfAll.milliseconds > 50 ? "  OVER" : "");
-    printFirstFrames(firstFrames);
+}
+
+/// Each level in a game of its own that has only shown the splash, as a test or a replay opens it. A first
+/// frame happens once a game, so each figure is the median of a few games.
+void measureFirstFrames() {
+    constexpr int kGames = 3;
+    fmt::print("\nThe first frame of a level, against its later ones (the median of {} games)\n", kGames);
+    for (int level = 1; level <= kLevelCount; ++level) {
+        std::vector<double> firsts, laters;
+        for (int run = 0; run < kGames; ++run) {
+            Driver game;
+            game.wait(2s);
+            game.level(level);
+            firsts.push_back(millisecondsOf([] {
+                display().advance(0s);
+                display().draw();
+            }));
+            laters.push_back(frameTime());
+        }
+        std::ranges::sort(firsts);
+        std::ranges::sort(laters);
+        const double first = firsts[kGames / 2];
+        const double later = laters[kGames / 2];
+        fmt::print("  level {:<40} {:8.2f} ms {:7.2f} L   {:.2f} times (at most 1.5){}\n", level, first, first / unitL,
+                   first / later, first > 1.5 * later ? "  OVER" : "");
+    }
 }
 
 void measureStrokes() {
@@ -256,6 +251,7 @@ int main(int count, char** words) {
         fmt::print("L = {:.2f} ms\n", unitL);
         measureMemory();
         measureFramesAndBuilds();
+        measureFirstFrames();
         measureStrokes();
         measureTaps();
         fmt::print("\nL at the end = {:.2f} ms\n", measureL());
