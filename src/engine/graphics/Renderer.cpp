@@ -269,19 +269,18 @@ void Renderer::addVertices(const Piece& piece) {
 DrawKind Renderer::kindOf(const Piece& piece) const {
     const Quad& quad = *piece.quad;
     const Texture& texture = *quad.paint.texture;
-    DrawKind kind{.shader = shaderFor(quad.paint, quad.stencil),
-                  .blended = !piece.solid,
-                  .blend = piece.solid ? Blend{} : quad.paint.blend,
-                  .stencilRole = quad.stencil.role,
-                  .clipped = quad.stencil != StencilUse{},
-                  .filtered = quad.filtered,
-                  .mipmapped = texture.hasMipmaps(),
-                  .target = !target->texture()     ? DrawKind::Window
-                            : target->hasStencil() ? DrawKind::CanvasWithStencil
-                                                   : DrawKind::Canvas,
-                  .powerOfTwoWide = isPowerOfTwo(texture.width()),
-                  .powerOfTwoHigh = isPowerOfTwo(texture.height())};
-    return kind;
+    return {.shader = shaderFor(quad.paint, quad.stencil),
+            .blended = !piece.solid,
+            .blend = piece.solid ? Blend{} : quad.paint.blend,
+            .stencilRole = quad.stencil.role,
+            .clipped = quad.stencil != StencilUse{},
+            .filtered = quad.filtered,
+            .mipmapped = texture.hasMipmaps(),
+            .target = !target->texture()     ? DrawKind::Window
+                      : target->hasStencil() ? DrawKind::CanvasWithStencil
+                                             : DrawKind::Canvas,
+            .powerOfTwoWide = isPowerOfTwo(texture.width()),
+            .powerOfTwoHigh = isPowerOfTwo(texture.height())};
 }
 
 void Renderer::drawBatch(const Piece& first) {
