@@ -72,8 +72,9 @@ TEST(Threads, FilesAreWrittenBesideTheFramesAndReadWhole) {
             service.writeLater(
                 path, [=] { return content(round); }, [&] { ++written; });
             // A read waits for the writes asked for before it.
-            if (round % 10 == 0)
+            if (round % 10 == 0) {
                 EXPECT_EQ(service.load(path, [](const std::string& bytes) { return bytes; }), content(round));
+            }
             service.reportWrites();
         }
         service.finishWrites();
