@@ -5,7 +5,6 @@ namespace zv {
 void RevealSurface::snapshot(const std::vector<Node*>& nodes, Rgba ground) {
     clear(ground);
     for (Node* node : nodes) paint(*node);
-    finish();
 }
 
 void RevealSurface::erase(const Eraser& eraser, const Stroke& stroke) {
