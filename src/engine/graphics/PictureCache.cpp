@@ -55,6 +55,9 @@ public:
         }
         queue->changed.notify_all();
         for (std::thread& thread : threads) thread.join();
+        // A task not begun holds the queue that holds it.
+        const std::scoped_lock lock(queue->mutex);
+        queue->tasks.clear();
     }
 
     std::future<DecodedPicture> decode(std::string bytes, PictureSize size) {
