@@ -31,6 +31,7 @@ bool Introduction_View::init() {
 }
 
 void Introduction_View::addStory() {
+    sound().prepare(voiceOver());
     scheduleOnce(&Introduction_View::Introduction_Vocal, kVoiceDelay);
     addCaption(Title_Text_Name[level - 1], {kHeadingFont, 50}, kCentre, {484, 722});
     addCaption(Story_Text[level - 1], {kBodyFont, static_cast<float>(Font_Size[level - 1]), 950, Alignment::Centre},
@@ -54,7 +55,11 @@ Caption* Introduction_View::addCaption(const std::string& text, const TextStyle&
 }
 
 void Introduction_View::Introduction_Vocal() {
-    sound().play(getFormatedString("IV_Str_Vocal_%d.mp3", level - 1));
+    sound().play(voiceOver());
+}
+
+std::string Introduction_View::voiceOver() const {
+    return getFormatedString("IV_Str_Vocal_%d.mp3", level - 1);
 }
 
 bool Introduction_View::onTouchesBegan(const Touch&, const Event&) {

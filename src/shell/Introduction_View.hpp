@@ -19,6 +19,8 @@ private:
     void addIntroduction();
     Caption* addCaption(const std::string& text, const TextStyle& style, Point anchorPoint, Point point);
     void Introduction_Vocal();
+    /// The story's voice, which plays half a second after the screen opens.
+    std::string voiceOver() const;
     bool onTouchesBegan(const Touch& touch, const Event& event) override;
 
     int level = 0;

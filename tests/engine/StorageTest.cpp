@@ -1,3 +1,5 @@
+#include <SDL_mixer.h>
+
 #include <sys/wait.h>
 
 #include <cctype>
@@ -307,6 +309,28 @@ TEST_F(StorageTest, TheSoundDeviceDecodesEverySound) {
         if (entry.path().extension() != ".mp3") continue;
         EXPECT_NE(player.play(entry.path()), 0u);
     }
+    // Each is decoded on the device's own thread, and named in the log if it cannot be.
+    player.finishDecoding();
+}
+
+// A voice is decoded on the device's thread. One that is stopped, or whose screen stops every effect,
+// before it is decoded must not start when it is.
+TEST_F(StorageTest, TheSoundDeviceStartsNoEffectThatWasStopped) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SoundPlayer player(openSoundDevice());
+    const std::string voice = "IV_Str_Vocal_6.mp3";
+    player.stop(player.play(voice));
+    player.play("IV_Str_Vocal_7.mp3");
+    player.stopAllEffects();
+    player.finishDecoding();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+
+    player.prepare(voice);
+    player.finishDecoding();
+    const SoundId playing = player.play(voice);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    player.stop(playing);
+    EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 }  // namespace

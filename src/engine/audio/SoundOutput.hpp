@@ -22,7 +22,11 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
 
-    /// The two that start a clip throw if they cannot decode it.
+    /// Decodes ahead a clip that is about to play, so that it starts on time.
+    virtual void prepare(const SoundClip&) {}
+    /// Waits for the clips being decoded. A clip that cannot be decoded is named in the log, and plays nothing.
+    virtual void finishDecoding() {}
+    /// Starting music throws if it cannot be decoded.
     virtual void startEffect(SoundId, const SoundClip&, bool /*loop*/) {}
     virtual void startMusic(const SoundClip&) {}
     virtual void stopEffect(SoundId) {}

@@ -21,6 +21,14 @@ SoundId SoundPlayer::play(const std::string& file, bool loop) {
     });
 }
 
+void SoundPlayer::prepare(const std::string& file) {
+    if (file.empty()) return;
+    files().load(file, [&](std::string bytes) {
+        output->prepare(checkedClip(file, std::move(bytes)));
+        return true;
+    });
+}
+
 void SoundPlayer::playMusic(const std::string& file) {
     stopMusic();
     if (file.empty()) return;

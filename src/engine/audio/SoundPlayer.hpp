@@ -13,6 +13,9 @@ public:
     explicit SoundPlayer(std::unique_ptr<SoundOutput> soundOutput) : output(std::move(soundOutput)) {}
 
     SoundId play(const std::string& file, bool loop = false);
+    /// Decodes ahead an effect that a screen is about to play; a long one takes a while.
+    void prepare(const std::string& file);
+    void finishDecoding() { output->finishDecoding(); }
     /// An id whose sound is over stops nothing.
     void stop(SoundId id) { output->stopEffect(id); }
     void stopAllEffects() { output->stopAllEffects(); }
