@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/Engine.hpp"
+#include "engine/audio/DeviceOutput.hpp"
 #include "engine/graphics/OffscreenContext.hpp"
 #include "engine/storage/FileService.hpp"
 #include "engine/storage/SettingsStore.hpp"
@@ -83,6 +84,26 @@ TEST(Threads, FilesAreWrittenBesideTheFramesAndReadWhole) {
     }
     EXPECT_EQ(written, 200);
     std::filesystem::remove_all(directory);
+}
+
+TEST(Threads, TheSoundDeviceDecodesBesideTheFrames) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<SoundOutput> device = openSoundDevice();
+    std::vector<SoundClip> clips;
+    for (const char* name : {"IV_Str_Vocal_6.mp3", "shower.mp3", "Tap.mp3", "IV_Str_Vocal_2.mp3"}) {
+        std::string bytes = FileService::read(std::string(ZORVANELLE_ASSET_DIR) + "/" + name);
+        clips.push_back({name, std::move(bytes), 1s});
+    }
+    device->prepare(clips[0]);
+    SoundId id = 0;
+    for (int round = 0; round < 200; ++round) {
+        device->startEffect(++id, clips[round % clips.size()], round % 3 == 0);
+        if (round % 4 == 0) device->stopEffect(id - 1);
+        if (round % 25 == 0) device->pauseEffects(round % 50 == 0);
+        if (round % 60 == 0) device->stopAllEffects();
+    }
+    device->finishDecoding();
+    device->stopAllEffects();
 }
 
 }  // namespace
