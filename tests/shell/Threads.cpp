@@ -90,13 +90,16 @@ TEST(Threads, TheSoundDeviceDecodesBesideTheFrames) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::unique_ptr<SoundOutput> device = openSoundDevice();
     std::vector<SoundClip> clips;
-    for (const char* name : {"IV_Str_Vocal_6.mp3", "shower.mp3", "Tap.mp3", "IV_Str_Vocal_2.mp3"}) {
+    for (const char* name :
+         {"IV_Str_Vocal_6.mp3", "shower.mp3", "IV_Str_Vocal_7.mp3", "Tap.mp3", "IV_Str_Vocal_2.mp3"}) {
         std::string bytes = FileService::read(std::string(ZORVANELLE_ASSET_DIR) + "/" + name);
         clips.push_back({name, std::move(bytes), 1s});
     }
     device->prepare(clips[0]);
     SoundId id = 0;
-    for (int round = 0; round < 200; ++round) {
+    // The long voices overflow what the device keeps decoded, so it decodes them again and again meanwhile.
+    for (int round = 0; round < 2000; ++round) {
+        std::this_thread::sleep_for(100us);
         device->startEffect(++id, clips[round % clips.size()], round % 3 == 0);
         if (round % 4 == 0) device->stopEffect(id - 1);
         if (round % 25 == 0) device->pauseEffects(round % 50 == 0);
