@@ -26,8 +26,8 @@ public:
     virtual void prepare(const SoundClip&) {}
     /// Waits for the clips being decoded. A clip that cannot be decoded is named in the log, and plays nothing.
     virtual void finishDecoding() {}
-    /// Starting music throws if it cannot be decoded.
     virtual void startEffect(SoundId, const SoundClip&, bool /*loop*/) {}
+    /// Throws if the music cannot be decoded.
     virtual void startMusic(const SoundClip&) {}
     virtual void stopEffect(SoundId) {}
     virtual void stopAllEffects() {}
