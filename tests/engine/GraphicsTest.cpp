@@ -127,10 +127,29 @@ TEST_F(GraphicsTest, ClearAndCoveredAreasAreNotDrawn) {
     };
     const std::vector<Quad> quads{filling(Image(512, 512, kRed)), filling(Image(512, 512, kBlue)),
                                   filling(Image(512, 512))};
-    const std::vector<Piece> pieces = visiblePieces(quads, 512, 512);
+    bool covered = false;
+    const std::vector<Piece> pieces = visiblePieces(quads, 512, 512, &covered);
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_EQ(pieces[0].quad, &quads[1]);
     EXPECT_TRUE(pieces[0].solid);
+    EXPECT_TRUE(covered);
+
+    Quad narrower = filling(Image(512, 512, kRed));
+    narrower.place = placement({0, 0}, 0, {500, 512});
+    narrower.reach = {0, 0, 500, 512};
+    visiblePieces({narrower}, 512, 512, &covered);
+    EXPECT_FALSE(covered) << "a strip is left";
+}
+
+TEST_F(GraphicsTest, TheWindowIsClearedWhereverWhatIsDrawnLeavesAGap) {
+    Node* whole = layer->add(block(kRed, {0, 0, 1024, 768}));
+    EXPECT_EQ(windowPixel({512, 740}), kRed);
+    whole->removeFromParent();
+    layer->add(block(kBlue, {0, 0, 1024, 700}));
+    EXPECT_EQ(windowPixel({512, 740}), kOpaqueBlack);
+    EXPECT_EQ(windowPixel({512, 300}), kBlue);
+    layer->removeAllChildren();
+    EXPECT_EQ(windowPixel({512, 300}), kOpaqueBlack) << "a frame with nothing in it";
 }
 
 TEST_F(GraphicsTest, AFinishedCanvasTakesItsCoverageFromItsPixelsAndHidesWhatItsSolidPartsCover) {

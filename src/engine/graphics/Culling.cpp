@@ -30,6 +30,10 @@ public:
         }
     }
 
+    bool hidesAll() const {
+        return std::ranges::all_of(hidden, [](char cell) { return cell != 0; });
+    }
+
     std::vector<Piece> pieces;
 
 private:
@@ -118,9 +122,11 @@ private:
 
 }  // namespace
 
-std::vector<Piece> visiblePieces(const std::vector<Quad>& quads, int targetWidth, int targetHeight) {
+std::vector<Piece> visiblePieces(const std::vector<Quad>& quads, int targetWidth, int targetHeight,
+                                 bool* coversTarget) {
     Culler culler(targetWidth, targetHeight);
     for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) culler.add(*quad);
+    if (coversTarget) *coversTarget = culler.hidesAll();
     std::ranges::reverse(culler.pieces);
     return std::move(culler.pieces);
 }

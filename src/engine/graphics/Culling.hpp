@@ -15,7 +15,9 @@ struct Piece {
 };
 
 /// Cuts the quads down to what can change the finished target: without the clear parts of their
-/// textures, and without what later quads hide. The pieces come in drawing order.
-std::vector<Piece> visiblePieces(const std::vector<Quad>& quads, int targetWidth, int targetHeight);
+/// textures, and without what later quads hide. The pieces come in drawing order. `coversTarget`, if given, tells
+/// whether solid pieces replace every pixel of the target, so that what was there before cannot show.
+std::vector<Piece> visiblePieces(const std::vector<Quad>& quads, int targetWidth, int targetHeight,
+                                 bool* coversTarget = nullptr);
 
 }  // namespace zv

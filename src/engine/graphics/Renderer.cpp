@@ -7,6 +7,7 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <map>
+#include <utility>
 
 #include "engine/graphics/Culling.hpp"
 #include "engine/graphics/Program.hpp"
@@ -164,14 +165,20 @@ void Renderer::drawInto(const std::shared_ptr<RenderTarget>& newTarget) {
 
 void Renderer::clear(Rgba colour) {
     queue.clear();
+    const auto& texture = target->texture();
+    // Nothing reads the window's pixels but through the queue, so its clear can wait to see what covers it.
+    if (!texture) {
+        pendingClear = colour;
+        return;
+    }
+    clearNow(colour);
+    texture->coverage().fill(colour.a == 255 ? Coverage::Solid : colour == Rgba{} ? Coverage::Clear : Coverage::Mixed);
+}
+
+void Renderer::clearNow(Rgba colour) {
     target->bind();
     glClearColor(colour.r / 255.f, colour.g / 255.f, colour.b / 255.f, colour.a / 255.f);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (const auto& texture = target->texture()) {
-        texture->coverage().fill(colour.a == 255    ? Coverage::Solid
-                                 : colour == Rgba{} ? Coverage::Clear
-                                                    : Coverage::Mixed);
-    }
 }
 
 void Renderer::draw(const Transform& transform, const Rect& box, const Rect& texels, Paint paint) {
@@ -224,12 +231,18 @@ void Renderer::drawClipped(float alphaThreshold, const std::function<void()>& dr
 }
 
 void Renderer::flush() {
-    if (queue.empty()) return;
+    const std::optional<Rgba> clearColour = std::exchange(pendingClear, std::nullopt);
+    if (queue.empty()) {
+        if (clearColour) clearNow(*clearColour);
+        return;
+    }
+    bool covered = false;
+    const std::vector<Piece> pieces = visiblePieces(queue, target->width(), target->height(), &covered);
+    if (clearColour && !covered) clearNow(*clearColour);
     target->bind();
     if (std::ranges::any_of(queue, [](const Quad& quad) { return quad.stencil != StencilUse{}; })) {
         target->prepareStencil();
     }
-    const std::vector<Piece> pieces = visiblePieces(queue, target->width(), target->height());
     for (std::size_t index = 0; index < pieces.size(); ++index) {
         addVertices(pieces[index]);
         if (index + 1 == pieces.size() || !shareBatch(pieces[index], pieces[index + 1])) drawBatch(pieces[index]);

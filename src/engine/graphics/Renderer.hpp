@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <vector>
@@ -22,7 +23,8 @@ public:
     Renderer();
 
     void drawInto(const std::shared_ptr<RenderTarget>& newTarget);
-    /// `colour` is premultiplied.
+    /// `colour` is premultiplied. The window is cleared when the queue is executed, and not at all when what is
+    /// drawn over it hides every pixel.
     void clear(Rgba colour);
     /// Draws the area `texels` of the paint's texture over `box`, the area's first row at the top. A
     /// negative width or height of the area mirrors it.
@@ -56,11 +58,13 @@ private:
     DrawKind kindOf(const Piece& piece) const;
     void drawBatch(const Piece& first);
     void drawVertices();
+    void clearNow(Rgba colour);
 
     std::shared_ptr<RenderTarget> target;
     std::shared_ptr<Texture> white;
     std::vector<Quad> queue;
     std::vector<Vertex> vertices;
+    std::optional<Rgba> pendingClear;
     StencilUse stencil;
     /// The pixels that the open clips leave.
     Rect limit;
