@@ -70,6 +70,23 @@ TEST_F(GraphicsTest, ACanvasIsUprightAsANodeAndAFileButNotAsATexture) {
     EXPECT_EQ(windowPixel({50, 30}), kRed);
 }
 
+TEST_F(GraphicsTest, AnOddNumberOfRowsReadsBackUprightWithStraightAlpha) {
+    constexpr Rgba kHalfBlue{0, 0, 255, 128};
+    constexpr Rgba kGreen{0, 200, 0, 255};
+    OffscreenCanvas canvas({4, 5});
+    canvas.paint(*block(kRed, {0, 0, 4, 2}));
+    canvas.paint(*block(kHalfBlue, {0, 2, 4, 1}));
+    canvas.paint(*block(kGreen, {0, 3, 4, 2}));
+    const Image image = canvas.toImage();
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(image.at(x, 0), kGreen);
+        EXPECT_EQ(image.at(x, 1), kGreen);
+        EXPECT_THAT(image.at(x, 2), IsColour(kHalfBlue, 1)) << "the middle row, straightened once";
+        EXPECT_EQ(image.at(x, 3), kRed);
+        EXPECT_EQ(image.at(x, 4), kRed);
+    }
+}
+
 TEST_F(GraphicsTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
     OffscreenCanvas canvas({8, 8});
     canvas.clear(kRed);

@@ -70,10 +70,19 @@ void RenderTarget::measure() const {
 
 Image RenderTarget::read() const {
     Image image = readRows();
-    for (int row = 0; row < rows / 2; ++row) {
-        std::swap_ranges(&image.at(0, row), &image.at(0, row) + columns, &image.at(0, rows - 1 - row));
+    const auto restored = [&](Rgba pixel) {
+        return colour ? straightened(pixel) : Rgba{pixel.r, pixel.g, pixel.b, 255};
+    };
+    // Turned upright and straightened in one pass, while each pair of rows is in cache.
+    for (int row = 0; row < (rows + 1) / 2; ++row) {
+        Rgba* top = &image.at(0, row);
+        Rgba* bottom = &image.at(0, rows - 1 - row);
+        for (int x = 0; x < columns; ++x) {
+            const Rgba upper = top[x];
+            top[x] = restored(bottom[x]);
+            bottom[x] = restored(upper);
+        }
     }
-    for (Rgba& pixel : image.pixels) pixel = colour ? straightened(pixel) : Rgba{pixel.r, pixel.g, pixel.b, 255};
     return image;
 }
 
