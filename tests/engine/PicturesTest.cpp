@@ -150,6 +150,36 @@ TEST_F(PicturesTest, ADecodeOnAWorkerGivesTheTextureThatTheEngineThreadMakes) {
     }
 }
 
+TEST_F(PicturesTest, APictureStillShownIsSharedAfterTheCacheLetsGoButAChangedFileIsReadAgain) {
+    const std::string file = writePicture("shared.png", Image(8, 8, kRed));
+    int reads = 0;
+    pictureCache().onRead = [&](const std::string&) { ++reads; };
+
+    // As when the next screen is built while the last one still shows.
+    auto shown = pictureCache().get(file);
+    pictureCache().dropAll();
+    EXPECT_EQ(pictureCache().get(file), shown);
+    EXPECT_EQ(reads, 1);
+
+    // Once nothing shows it, its memory is gone, and the file is read again.
+    pictureCache().settle();
+    shown = nullptr;
+    pictureCache().dropAll();
+    shown = pictureCache().get(file);
+    EXPECT_EQ(reads, 2);
+    ASSERT_TRUE(shown);
+
+    // A file written anew shows its new pixels, even while the old ones still show elsewhere.
+    writePicture("shared.png", Image(8, 8, kGreen));
+    pictureCache().drop(file);
+    const auto changed = pictureCache().get(file);
+    EXPECT_EQ(reads, 3);
+    EXPECT_NE(changed, shown);
+    EXPECT_EQ(changed->flatColour(), kGreen);
+    EXPECT_EQ(shown->flatColour(), kRed);
+    pictureCache().onRead = nullptr;
+}
+
 TEST_F(PicturesTest, ADamagedPictureGivesOneErrorAndAnEmptyPicture) {
     const std::string level = FileService::read(files().pathOf("Level.png"));
     const std::string jpeg = FileService::read(files().pathOf("Loading_BG.jpg"));

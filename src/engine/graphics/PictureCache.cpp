@@ -109,6 +109,9 @@ PictureCache::~PictureCache() = default;
 
 std::shared_ptr<Texture> PictureCache::get(const std::string& file) {
     if (const auto found = textures.find(file); found != textures.end()) return found->second;
+    if (const auto found = shown.find(file); found != shown.end()) {
+        if (auto texture = found->second.lock()) return textures[file] = std::move(texture);
+    }
     receiveReady();
     if (onRead) onRead(file);
     auto texture = files().load(file, [this](std::string bytes) {
@@ -118,7 +121,13 @@ std::shared_ptr<Texture> PictureCache::get(const std::string& file) {
         return made;
     });
     if (texture) decoding.emplace_back(file, texture);
+    shown[file] = texture;
     return textures[file] = texture;
+}
+
+void PictureCache::dropAll() {
+    textures.clear();
+    std::erase_if(shown, [](const auto& entry) { return entry.second.expired(); });
 }
 
 void PictureCache::receiveReady() {

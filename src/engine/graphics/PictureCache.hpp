@@ -11,7 +11,8 @@ namespace zv {
 
 class Texture;
 
-/// Textures by file name. Dropping one takes it from no node that shows it.
+/// Textures by file name. Dropping one takes it from no node that shows it. A picture that is still shown
+/// somewhere is not read again, even after `dropAll`, so that two screens of a transition share their pictures.
 ///
 /// A screen asks for its pictures one at a time while it builds, and wants only their sizes until it is drawn.
 /// So `get` reads the file and checks its header at once, and decodes its pixels on a worker thread; the texture
@@ -33,11 +34,18 @@ public:
     void settle(const Texture& texture);
 
     /// Makes `get` give this texture for the file, as if it had been read from it.
-    void keep(const std::string& file, std::shared_ptr<Texture> texture) { textures[file] = std::move(texture); }
+    void keep(const std::string& file, std::shared_ptr<Texture> texture) {
+        shown[file] = texture;
+        textures[file] = std::move(texture);
+    }
 
     /// The next `get` reads the file again.
-    void drop(const std::string& file) { textures.erase(file); }
-    void dropAll() { textures.clear(); }
+    void drop(const std::string& file) {
+        textures.erase(file);
+        shown.erase(file);
+    }
+    /// Lets go of every texture; the next `get` of a file reads it again unless its texture is still shown.
+    void dropAll();
 
     /// Told of each file that `get` reads, for measuring.
     std::function<void(const std::string&)> onRead;
@@ -49,6 +57,8 @@ private:
     void receiveReady();
 
     std::map<std::string, std::shared_ptr<Texture>> textures;
+    /// Every texture that `get` gave or `keep` was given, while anything holds it.
+    std::map<std::string, std::weak_ptr<Texture>> shown;
     std::vector<std::pair<std::string, std::shared_ptr<Texture>>> decoding;
     std::unique_ptr<Workers> workers;
 };
