@@ -131,11 +131,13 @@ void measureMemory() {
     Driver game;
     playWholeGame(game);
     const double afterFirst = megabytes("VmRSS:");
-    fmt::print("\nMemory\n  peak of the whole playthrough, above bare GL   {:8.1f} MB   (at most 150)\n",
-               megabytes("VmHWM:") - bare);
+    const double peak = megabytes("VmHWM:") - bare;
+    fmt::print("\nMemory\n  peak of the whole playthrough, above bare GL   {:8.1f} MB   (at most 100){}\n", peak,
+               peak > 100 ? "  OVER" : "");
     playWholeGame(game);
-    fmt::print("  growth over a second playthrough               {:8.1f} MB   (at most 5)\n",
-               megabytes("VmRSS:") - afterFirst);
+    const double growth = megabytes("VmRSS:") - afterFirst;
+    fmt::print("  growth over a second playthrough               {:8.1f} MB   (at most 1){}\n", growth,
+               growth > 1 ? "  OVER" : "");
 }
 
 void measureFramesAndBuilds() {
@@ -168,8 +170,8 @@ void measureFramesAndBuilds() {
 
     std::ranges::sort(frames, {}, &Figure::milliseconds);
     fmt::print("\nA frame\n");
-    print({fmt::format("median over {} stages", frames.size()), frames[frames.size() / 2].milliseconds}, 2.5);
-    printSlowest(frames, 5);
+    print({fmt::format("median over {} stages", frames.size()), frames[frames.size() / 2].milliseconds}, 1.3);
+    printSlowest(frames, 2.5);
     fmt::print(
         "\nThe longest steps: building a screen or popup, or saving and handing over a picture (its file is\n"
         "written beside the frames)\n");
