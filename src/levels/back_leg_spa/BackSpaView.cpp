@@ -55,7 +55,7 @@ void BackSpaView::presentTool() {
     } else {
         // A tool that waits in its place can be taken before the first hint; the hint then waits for its release.
         run(chain(waitFor(2s), call([this] {
-                      if (!isDragging) ShowIndication();
+                      if (!hand.isHolding()) ShowIndication();
                   })));
     }
 }
@@ -123,7 +123,7 @@ void BackSpaView::rubMask() {
 
 void BackSpaView::completeLevel() {
     levelDone = true;
-    isDragging = false;
+    hand.empty();
     rubSoundId.stop();
     stepTool->setSpraying(false);
     lastVoiceId.say("she feels good, thank you for your help.mp3");

@@ -151,7 +151,7 @@ void LegSpaView::finishFootBathStep() {
 
 void LegSpaView::completeLevel() {
     levelDone = true;
-    isDragging = false;
+    hand.empty();
     showButtons(true);
     switchInputOff();
     // A hand that was caught on its way home restarts the hint.

@@ -90,21 +90,20 @@ void StepScene::addLevelBurst() {
 
 bool StepScene::onTouchesBegan(const Touch& touch, const Event&) {
     if (levelExit.handleTouch(touchPoint)) return false;
-    if (chainButtons.handleTouch(touchPoint) || isDragging || !pickUp()) return true;
-    isDragging = true;
-    draggingFinger = touch.id;
+    if (chainButtons.handleTouch(touchPoint) || hand.isHolding() || !pickUp()) return true;
+    hand.take(touch.id);
     hideHint();
     showButtons(false);
     return true;
 }
 
 void StepScene::onTouchesMoved(const Touch& touch, const Event&) {
-    if (isDragging && !isAnotherFinger(touch)) drag(toLocal(touch.previous));
+    if (hand.isHolding() && hand.steers(touch.id)) drag(toLocal(touch.previous));
 }
 
 void StepScene::onTouchesEnded(const Touch& touch, const Event&) {
-    if (isAnotherFinger(touch)) return;
-    if (isDragging) release();
+    if (!hand.steers(touch.id)) return;
+    if (hand.isHolding()) release();
     letGo();
 }
 
@@ -126,7 +125,7 @@ bool StepScene::eraseStroke(Point from) {
 }
 
 void StepScene::letGo() {
-    isDragging = false;
+    hand.empty();
     rubSoundId.stop();
     showButtons(true);
 }

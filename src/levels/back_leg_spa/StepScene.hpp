@@ -4,6 +4,7 @@
 #include "levels/common/ChainButtons.hpp"
 #include "levels/common/HiddenPoints.hpp"
 #include "levels/common/LevelExit.hpp"
+#include "levels/common/ToolDrag.hpp"
 #include "levels/common/VoicePrompt.hpp"
 #include "shell/LevelTable.hpp"
 
@@ -67,21 +68,20 @@ protected:
     SpaTool* stepTool = nullptr;
     VoicePrompt rubSoundId;
     VoicePrompt lastVoiceId;
-    bool isDragging = false;
+    /// The finger that holds the step's tool, if one does.
+    ToolDrag::Hand hand;
 
 private:
     void SetHiddenPoint();
     /// Takes the snapshot of the props, and leaves them as they are after the treatment.
     void CommonVisitLayer(const std::vector<Picture*>& props, int canvasZ);
     void schedulePrompt(const SpaStep::Prompt& prompt);
-    bool isAnotherFinger(const Touch& touch) const { return isDragging && touch.id != draggingFinger; }
 
     ScreenFactory createNextScreen;
     Picture* hintHand = nullptr;
     /// Null unless the step is a reveal.
     RevealSurface* revealCanvas = nullptr;
     HiddenPoints probes;
-    int draggingFinger = 0;
 };
 
 }  // namespace zv

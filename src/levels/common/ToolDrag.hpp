@@ -23,6 +23,7 @@ public:
     void empty() { holder.reset(); }
     /// Whether the finger carries the tool, or no finger does.
     bool steers(int finger) const { return !holder || *holder == finger; }
+    bool isHolding() const { return holder.has_value(); }
 
 private:
     std::optional<int> holder;
