@@ -33,8 +33,16 @@ GLuint plainProgram() {
 }  // namespace
 
 double millisecondsOf(const std::function<void()>& work) {
+    // What was drawn before is not this work's.
+    glFinish();
     const auto start = std::chrono::steady_clock::now();
     work();
+    glFinish();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double millisecondsToFinish() {
+    const auto start = std::chrono::steady_clock::now();
     glFinish();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }

@@ -148,7 +148,7 @@ void measureFramesAndBuilds() {
     std::vector<std::string> picturesOfLongest;
     Figure longestOfAll{"", 0};
     Driver game({.onStep = [&](Seconds took) {
-        const double step = took.count() * 1000 + millisecondsOf([] { renderer().flush(); });
+        const double step = took.count() * 1000 + millisecondsToFinish();
         if (step > longestStep) {
             longestStep = step;
             picturesOfLongest = picturesOfStep;

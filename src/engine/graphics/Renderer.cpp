@@ -252,6 +252,12 @@ void Renderer::flush() {
     queue.clear();
 }
 
+void Renderer::submit() {
+    if (queue.empty() && !pendingClear) return;
+    flush();
+    glFlush();
+}
+
 void Renderer::finishWith(const Texture& texture) {
     if (std::ranges::any_of(queue, [&](const Quad& quad) { return quad.paint.texture.get() == &texture; })) flush();
 }

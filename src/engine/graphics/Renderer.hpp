@@ -36,6 +36,8 @@ public:
 
     /// Executes the queue.
     void flush();
+    /// Executes the queue, and has the graphics library start on it rather than wait for the next frame.
+    void submit();
     /// Executes the queue if it depends on a texture that is about to change.
     void finishWith(const Texture& texture);
     Image read(const RenderTarget& source);

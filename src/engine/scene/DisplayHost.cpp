@@ -58,6 +58,8 @@ void DisplayHost::advance(Seconds step) {
     presentNextScreen();
     removed.clear();
     pictureCache().settle();
+    // What the step drew into canvases is drawn in the step that asked for it, not in the next frame.
+    renderer().submit();
 }
 
 void DisplayHost::presentNextScreen() {
