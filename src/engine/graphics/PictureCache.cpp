@@ -43,8 +43,9 @@ struct Queue {
 class PictureCache::Workers {
 public:
     Workers() {
-        // One core stays with the engine's thread, which builds the screen meanwhile.
-        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
+        // One core stays with the engine's thread, which builds the screen meanwhile. Handing the pixels over
+        // on that thread takes longer than two others take to decode them, and more of them only slow it down.
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 3u) - 1;
         for (unsigned index = 0; index < count; ++index) threads.emplace_back([this] { work(); });
     }
 
