@@ -1,3 +1,7 @@
+#include <GLES2/gl2.h>
+
+#include <cstring>
+
 #include "engine/graphics/Culling.hpp"
 #include "engine/graphics/Renderer.hpp"
 #include "engine/scene/ButtonStrip.hpp"
@@ -42,6 +46,55 @@ TEST_F(GraphicsTest, BlendPairsApplyToAllFourChannels) {
             EXPECT_THAT(canvasPixel(canvas, 10, 10), IsColour(test.result)) << &test - cases.data();
             EXPECT_EQ(canvasPixel(canvas, 220, 220), kGround);
         }
+    }
+}
+
+/// Every level of a mipmap, read through a framebuffer, first row first.
+std::vector<Image> mipmapLevels(const Texture& texture) {
+    std::vector<Image> levels;
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    for (int level = 0, width = texture.width(), height = texture.height();; ++level) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name(), level);
+        Image pixels(width, height);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels.data());
+        levels.push_back(std::move(pixels));
+        if (width == 1 && height == 1) break;
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return levels;
+}
+
+TEST_F(GraphicsTest, MipmapsAreTheLevelsThatTheGraphicsLibraryMakes) {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (!std::strstr(extensions, "GL_OES_fbo_render_mipmap")) GTEST_SKIP() << "levels cannot be read back here";
+    // Even sides halve exactly; odd ones put the next level's texels between this level's.
+    for (const auto& [width, height] : {std::pair{1024, 768}, {37, 21}, {5, 3}, {300, 199}, {1, 7}, {64, 1}}) {
+        Image noise(width, height);
+        std::uint32_t seed = 7;
+        for (Rgba& pixel : noise.pixels) {
+            seed = seed * 1664525 + 1013904223;
+            const auto byte = [&](int shift) { return static_cast<std::uint8_t>(seed >> shift); };
+            pixel = {byte(24), byte(16), byte(8),
+                     seed % 5 == 0   ? std::uint8_t{255}
+                     : seed % 7 == 0 ? std::uint8_t{0}
+                                     : byte(3)};
+        }
+        const auto ours = Texture::fromImage(noise);
+        ours->makeMipmaps();
+        const auto theirs = Texture::fromImage(noise);
+        glBindTexture(GL_TEXTURE_2D, theirs->name());
+        glGenerateMipmap(GL_TEXTURE_2D);
+
+        const std::vector<Image> expected = mipmapLevels(*theirs);
+        const std::vector<Image> made = mipmapLevels(*ours);
+        ASSERT_EQ(made.size(), expected.size());
+        for (std::size_t level = 0; level < made.size(); ++level)
+            EXPECT_EQ(made[level].pixels, expected[level].pixels) << width << " x " << height << ", level " << level;
     }
 }
 

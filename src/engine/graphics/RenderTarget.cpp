@@ -3,16 +3,28 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 
 namespace zv {
 namespace {
 
-Rgba straightened(Rgba pixel) {
+/// A channel's straight value, by alpha and premultiplied value: a division saved for every channel read back.
+const std::array<std::array<std::uint8_t, 256>, 256>& straightChannels() {
+    static const auto table = [] {
+        std::array<std::array<std::uint8_t, 256>, 256> values{};
+        for (int alpha = 1; alpha < 256; ++alpha) {
+            for (int channel = 0; channel < 256; ++channel)
+                values[alpha][channel] = static_cast<std::uint8_t>(std::min(255, (channel * 255 + alpha / 2) / alpha));
+        }
+        return values;
+    }();
+    return table;
+}
+
+Rgba straightened(Rgba pixel, const std::array<std::array<std::uint8_t, 256>, 256>& channels) {
     if (pixel.a == 0 || pixel.a == 255) return pixel;
-    const auto restored = [&](int channel) {
-        return static_cast<std::uint8_t>(std::min(255, (channel * 255 + pixel.a / 2) / pixel.a));
-    };
-    return {restored(pixel.r), restored(pixel.g), restored(pixel.b), pixel.a};
+    const auto& restored = channels[pixel.a];
+    return {restored[pixel.r], restored[pixel.g], restored[pixel.b], pixel.a};
 }
 
 }  // namespace
@@ -70,8 +82,9 @@ void RenderTarget::measure() const {
 
 Image RenderTarget::read() const {
     Image image = readRows();
+    const auto& channels = straightChannels();
     const auto restored = [&](Rgba pixel) {
-        return colour ? straightened(pixel) : Rgba{pixel.r, pixel.g, pixel.b, 255};
+        return colour ? straightened(pixel, channels) : Rgba{pixel.r, pixel.g, pixel.b, 255};
     };
     // Turned upright and straightened in one pass, while each pair of rows is in cache.
     for (int row = 0; row < (rows + 1) / 2; ++row) {

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/graphics/PictureCache.hpp"
@@ -28,6 +29,48 @@ Layout layoutOf(PixelFormat format) {
         case PixelFormat::AI88: return {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, 2};
         default: return {GL_RGBA, GL_UNSIGNED_BYTE, 4};
     }
+}
+
+/// Where the centre of a texel of the next level falls between two texels of this one, on one axis; with the
+/// second texel's weight in 256ths.
+struct Between {
+    int first, second, weight;
+};
+
+Between between(int texel, int from, int to) {
+    const double place = (texel + 0.5) * from / to - 0.5;
+    const double whole = std::floor(place);
+    const int first = static_cast<int>(whole);
+    return {std::clamp(first, 0, from - 1), std::clamp(first + 1, 0, from - 1),
+            static_cast<int>(std::lround((place - whole) * 256))};
+}
+
+int mixed(int first, int second, int weight) {
+    return (first * (256 - weight) + second * weight + 128) >> 8;
+}
+
+/// The next level of a mipmap: each texel filtered from the four nearest of this level as the graphics library
+/// filters them, so that a level is the same whichever makes it.
+Image halved(const Image& level) {
+    Image next(std::max(1, level.width / 2), std::max(1, level.height / 2));
+    std::vector<Between> columns(next.width);
+    for (int x = 0; x < next.width; ++x) columns[x] = between(x, level.width, next.width);
+    for (int y = 0; y < next.height; ++y) {
+        const Between row = between(y, level.height, next.height);
+        const Rgba* upper = &level.pixels[static_cast<std::size_t>(row.first) * level.width];
+        const Rgba* lower = &level.pixels[static_cast<std::size_t>(row.second) * level.width];
+        Rgba* out = &next.at(0, y);
+        for (int x = 0; x < next.width; ++x) {
+            const Between& column = columns[x];
+            const auto channel = [&](std::uint8_t Rgba::*part) {
+                const int top = mixed(upper[column.first].*part, upper[column.second].*part, column.weight);
+                const int bottom = mixed(lower[column.first].*part, lower[column.second].*part, column.weight);
+                return static_cast<std::uint8_t>(mixed(top, bottom, row.weight));
+            };
+            out[x] = {channel(&Rgba::r), channel(&Rgba::g), channel(&Rgba::b), channel(&Rgba::a)};
+        }
+    }
+    return next;
 }
 
 }  // namespace
@@ -135,7 +178,35 @@ void Texture::makeMipmaps() {
     mipmapped = extensions && std::strstr(extensions, "GL_OES_texture_npot");
     if (!mipmapped) return;
     glBindTexture(GL_TEXTURE_2D, glName);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (storedFormat != PixelFormat::RGBA8888) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    } else {
+        // Software rendering makes them by drawing each level into the next, which takes tens of milliseconds
+        // for a window-sized picture; the same filter here takes a few.
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        Image level = readLevelZero();
+        for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+            level = halved(level);
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.pixels.data());
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+Image Texture::readLevelZero() const {
+    renderer().flush();
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, glName, 0);
+    Image pixels(columns, rows);
+    glReadPixels(0, 0, columns, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    glDeleteFramebuffers(1, &framebuffer);
+    return pixels;
 }
 
 void Texture::uploadRows(const void* pixels, int first, int count) {
