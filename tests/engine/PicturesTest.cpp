@@ -3,6 +3,7 @@
 
 #include "engine/graphics/PictureCache.hpp"
 #include "engine/graphics/PictureDecoder.hpp"
+#include "engine/scene/StencilClip.hpp"
 #include "support/Stage.hpp"
 
 namespace zv {
@@ -93,11 +94,21 @@ Image samplePicture() {
 }
 
 /// The pixels of a texture as drawn into a canvas.
+/// The texture drawn as it is, and beside it as the shape that clips a white block, which samples its texels.
 Image drawn(const std::shared_ptr<Texture>& texture) {
-    OffscreenCanvas canvas(texture->size());
+    const Size size = texture->size();
+    OffscreenCanvas canvas({size.x * 2, size.y});
     Picture picture(texture);
-    picture.setPosition(texture->size() / 2.f);
+    picture.setPosition(size / 2.f);
     canvas.paint(picture);
+    auto shape = std::make_shared<Picture>(texture);
+    shape->setPosition({size.x * 1.5f, size.y / 2});
+    StencilClip clip(shape, 0.3f);
+    auto white = std::make_shared<Picture>(Texture::fromImage(Image(1, 1, {255, 255, 255, 255})));
+    white->setScale(size * Size(2, 1));
+    white->setPosition(size);
+    clip.add(white);
+    canvas.paint(clip);
     return canvas.toImage();
 }
 

@@ -116,7 +116,12 @@ void Texture::receivePixels() const {
     if (!incoming.valid()) return;
     try {
         const DecodedPicture picture = incoming.get();
-        upload(picture.pixels.bytes(), columns, rows);
+        // The veils behind popups are one colour over the whole window: one texel of it shows the same.
+        if (picture.flatColour) {
+            upload(&*picture.flatColour, 1, 1);
+        } else {
+            upload(picture.pixels.bytes(), columns, rows);
+        }
         cover = picture.coverage;
         flat = picture.flatColour;
     } catch (const std::exception& error) {
@@ -138,6 +143,7 @@ void Texture::upload(const void* pixels, int width, int height) const {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout.channels), width, height, 0, layout.channels, layout.type,
                  pixels);
+    stored = {width, height};
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
@@ -202,8 +208,8 @@ Image Texture::readLevelZero() const {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, glName, 0);
-    Image pixels(columns, rows);
-    glReadPixels(0, 0, columns, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels.data());
+    Image pixels(stored.width, stored.height);
+    glReadPixels(0, 0, stored.width, stored.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     glDeleteFramebuffers(1, &framebuffer);
     return pixels;

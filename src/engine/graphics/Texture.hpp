@@ -92,6 +92,8 @@ private:
     PixelFormat storedFormat = PixelFormat::RGBA8888;
     int columns = 0;
     int rows = 0;
+    /// What the graphics library holds, which for a picture of one colour is a single texel.
+    mutable PictureSize stored;
     Size content;
     bool premultipliedAlpha = false;
     bool mipmapped = false;
