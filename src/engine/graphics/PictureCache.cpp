@@ -17,7 +17,7 @@ namespace zv {
 namespace {
 
 /// Decoded pixels wait for the engine's thread to hand them over, so the workers decode only so far ahead of it.
-constexpr std::size_t kBytesAhead = 8 << 20;
+constexpr std::size_t kBytesAhead = 16 << 20;
 
 struct Task {
     std::packaged_task<DecodedPicture()> decode;
