@@ -183,24 +183,25 @@ void Texture::makeMipmaps() {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     mipmapped = extensions && std::strstr(extensions, "GL_OES_texture_npot");
     if (!mipmapped) return;
+    std::optional<Image> level;
+    if (storedFormat == PixelFormat::RGBA8888) level = readLevelZero();
     glBindTexture(GL_TEXTURE_2D, glName);
-    if (storedFormat != PixelFormat::RGBA8888) {
+    if (!level) {
         glGenerateMipmap(GL_TEXTURE_2D);
     } else {
         // Software rendering makes them by drawing each level into the next, which takes tens of milliseconds
         // for a window-sized picture; the same filter here takes a few.
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        Image level = readLevelZero();
-        for (int index = 1; level.width > 1 || level.height > 1; ++index) {
-            level = halved(level);
-            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         level.pixels.data());
+        for (int index = 1; level->width > 1 || level->height > 1; ++index) {
+            level = halved(*level);
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA, level->width, level->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level->pixels.data());
         }
     }
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-Image Texture::readLevelZero() const {
+std::optional<Image> Texture::readLevelZero() const {
     renderer().flush();
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
@@ -208,8 +209,11 @@ Image Texture::readLevelZero() const {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, glName, 0);
-    Image pixels(stored.width, stored.height);
-    glReadPixels(0, 0, stored.width, stored.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels.data());
+    std::optional<Image> pixels;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        pixels.emplace(stored.width, stored.height);
+        glReadPixels(0, 0, stored.width, stored.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels->pixels.data());
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     glDeleteFramebuffers(1, &framebuffer);
     return pixels;

@@ -82,8 +82,9 @@ protected:
 private:
     void settleInOrder() const;
     void upload(const void* pixels, int width, int height) const;
-    /// The pixels as the graphics library holds them, premultiplied, first row first.
-    Image readLevelZero() const;
+    /// The pixels as the graphics library holds them, premultiplied, first row first; none where the graphics
+    /// library cannot draw into such a texture.
+    std::optional<Image> readLevelZero() const;
 
     // A decoded picture arrives at its first use, on the engine's thread, so these change under const accessors.
     mutable std::future<DecodedPicture> incoming;
