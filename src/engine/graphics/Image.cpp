@@ -32,12 +32,19 @@ Image Image::decode(const std::string& bytes) {
 
 Image Image::adopt(SDL_Surface* surface) {
     const Surface original(surface, SDL_FreeSurface);
-    const Surface rgba(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
-    if (!rgba) throw std::runtime_error(SDL_GetError());
-    Image image(rgba->w, rgba->h);
-    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch,
-                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
+    if (!surface) throw std::runtime_error(SDL_GetError());
+    // Set text fills a window's worth of pixels, so it is copied into place in one pass where its format allows.
+    Surface converted(nullptr, SDL_FreeSurface);
+    if (surface->format->palette || SDL_MUSTLOCK(surface)) {
+        converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+        if (!converted) throw std::runtime_error(SDL_GetError());
+        surface = converted.get();
+    }
+    Image image(surface->w, surface->h);
+    if (SDL_ConvertPixels(image.width, image.height, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4) != 0) {
+        throw std::runtime_error(SDL_GetError());
+    }
     return image;
 }
 
