@@ -37,6 +37,10 @@ void PrintTo(const DrawKind& kind, std::ostream* output) {
 namespace {
 
 TEST_F(WholeGameTest, PlaysFromTheSplashThroughAllElevenLevels) {
+    // The splash prepares the kinds while it shows, and a kind that only a moment of an animation draws would
+    // otherwise go unseen.
+    waitForScreen(game, "MainScreen");
+    game.drawEveryFrame();
     for (int level = 1; level <= kLevelCount; ++level) {
         SCOPED_TRACE(level);
         playLevel(game, level);

@@ -8,6 +8,7 @@ using S = StencilUse;
 
 // shader, blended, blend, stencil role, clipped, filtered, mipmapped, target, power-of-two wide, and high
 constexpr DrawKind kKinds[] = {
+    {K::Flat, false, blend::kNormal, S::Draw, false, true, false, K::Window, true, true},
     {K::Flat, true, blend::kNormal, S::Draw, false, false, false, K::Window, false, false},
     {K::Flat, true, blend::kNormal, S::Draw, false, false, false, K::Window, true, true},
     {K::Flat, true, blend::kNormal, S::Draw, false, true, false, K::Window, false, false},
@@ -31,6 +32,7 @@ constexpr DrawKind kKinds[] = {
     {K::Plain, true, blend::kNormal, S::Draw, true, false, false, K::Window, false, false},
     {K::Plain, true, blend::kNormal, S::Draw, true, false, false, K::Window, true, false},
     {K::Plain, true, blend::kNormal, S::Draw, true, true, false, K::Window, false, false},
+    {K::Plain, true, blend::kNormal, S::Draw, true, true, false, K::Window, true, false},
     {K::Plain, false, blend::kNormal, S::Draw, false, false, false, K::Canvas, false, false},
     {K::Plain, false, blend::kNormal, S::Draw, false, false, false, K::Canvas, true, false},
     {K::Plain, false, blend::kNormal, S::Draw, false, true, false, K::Canvas, false, false},
@@ -57,6 +59,7 @@ constexpr DrawKind kKinds[] = {
     {K::Tinted, true, blend::kNormal, S::Draw, false, false, false, K::Window, false, false},
     {K::Tinted, true, blend::kNormal, S::Draw, false, true, false, K::Window, false, false},
     {K::Tinted, true, blend::kNormal, S::Draw, false, true, false, K::Window, false, true},
+    {K::Tinted, true, blend::kNormal, S::Draw, false, true, false, K::Window, true, false},
     {K::Tinted, true, blend::kNormal, S::Draw, false, true, false, K::Window, true, true},
     {K::Tinted, true, blend::kNormal, S::Draw, true, false, false, K::Window, false, false},
     {K::Tinted, true, blend::kNormal, S::Draw, true, true, false, K::Window, false, false},

@@ -9,6 +9,7 @@
 
 #include "engine/graphics/OffscreenContext.hpp"
 #include "engine/graphics/PictureCache.hpp"
+#include "engine/graphics/Renderer.hpp"
 #include "engine/scene/OffscreenCanvas.hpp"
 #include "engine/storage/FileService.hpp"
 #include "levels/Levels.hpp"
@@ -130,6 +131,14 @@ void Driver::step(const std::function<void()>& event) {
     event();
     ++frames;
     display().advance(kFrameTime);
+    if (drawsEveryFrame) {
+        // What is drawn on request is drawn whole again, so the pixels outside the clip do not matter.
+        renderer().flush();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+        display().draw();
+        glDisable(GL_SCISSOR_TEST);
+    }
     if (onStep) onStep(std::chrono::steady_clock::now() - start);
 }
 

@@ -66,6 +66,9 @@ public:
 
     // --- Time. The window is drawn only on request. ---
 
+    /// Has every frame from now on draw the window as the game does, but clipped to one pixel, so that each kind
+    /// of drawing that play meets is noted (`Renderer::unpreparedKinds`) for little more than the frame's cost.
+    void drawEveryFrame() { drawsEveryFrame = true; }
     void frame();
     void wait(Seconds time);
     /// Runs frames until the condition holds; false if it still does not after `limit`.
@@ -146,6 +149,7 @@ private:
     std::vector<std::string> lines;
     std::size_t matched = 0;
     long frames = 0;
+    bool drawsEveryFrame = false;
     std::map<int, Point> fingers;
     std::map<SoundId, Playing> playing;
 
