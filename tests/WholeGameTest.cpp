@@ -73,6 +73,7 @@ TEST_P(RandomPlay, BreaksNothingAndLeavesAWayHome) {
         EXPECT_TRUE(toddler.findWayHome()) << "stranded on " << game.screen();
         EXPECT_THAT(game.loopingSounds(), testing::IsEmpty());
         EXPECT_THAT(game.errors(), testing::IsEmpty());
+        EXPECT_THAT(renderer().unpreparedKinds(), testing::IsEmpty());
         played += toddler.eventCount();
         if (!HasFailure()) continue;
 
