@@ -54,33 +54,45 @@ bool CCSpriteFloodFill::init() {
                                     std::bind_front(&CCSpriteFloodFill::onTouchesMoved, this), ended, ended});
     brush = add(std::make_shared<Picture>("Pencil_Brush.png"), -1);
     brush->setAnchor({0, 0});
+    // Shown only while its pixels are read.
+    brush->setVisible(false);
     setBrushSize(1);
     return true;
 }
 
 void CCSpriteFloodFill::setBrushSize(float brushScale) {
     brush->setScale(isIphone ? 0.42f * brushScale : brushScale);
-    Get_BrushData();
+    brushMask = {};
 }
 
 void CCSpriteFloodFill::Get_BrushData() {
+    if (!brushMask.pixels.empty()) return;
     brush->setVisible(true);
     brushMask = pixelsOf(*brush, Rect::between({0, 0}, glm::min(brush->boundingBox().size(), kLargestBrush)));
     brush->setVisible(false);
 }
 
 void CCSpriteFloodFill::clipTo(Picture& shape, float alphaThreshold) {
-    const Rect box = shape.boundingBox();
+    clipShape = shape.weak_from_this();
+    clipThreshold = alphaThreshold;
+    clipped = true;
+    clipKnown = false;
+    clipBox = {};
+    clipMask.clear();
+}
+
+void CCSpriteFloodFill::learnClip() {
+    clipKnown = true;
+    const std::shared_ptr<Node> shape = clipShape.lock();
+    if (!shape) return;
+    const Rect box = shape->boundingBox();
     const Point low = glm::clamp(glm::floor(box.origin()), Point(0), kLargestCanvas);
     const Point high = glm::clamp(glm::ceil(box.origin() + box.size()), low, kLargestCanvas);
     const Rect drawn = Rect::between(low, high);
-    clipBox = {};
-    clipMask.clear();
-    clipped = true;
     if (!drawn.hasArea()) return;
 
-    const Image pixels = pixelsOf(shape, drawn);
-    const auto passes = [&](int x, int y) { return pixels.at(x, pixels.height - 1 - y).a > alphaThreshold * 255; };
+    const Image pixels = pixelsOf(*shape, drawn);
+    const auto passes = [&](int x, int y) { return pixels.at(x, pixels.height - 1 - y).a > clipThreshold * 255; };
     Point first = drawn.size(), last(-1);
     for (int y = 0; y < pixels.height; ++y) {
         for (int x = 0; x < pixels.width; ++x) {
@@ -98,9 +110,7 @@ void CCSpriteFloodFill::clipTo(Picture& shape, float alphaThreshold) {
 }
 
 void CCSpriteFloodFill::createTexture(const Picture& outline, const std::string& file) {
-    const Size pixels = glm::clamp(glm::trunc(outline.size()), Size(1), kLargestCanvas);
-    area = Rect::between({0, 0}, pixels);
-    if (clipped) area = area.overlap(clipBox);
+    outlinePixels = glm::clamp(glm::trunc(outline.size()), Size(1), kLargestCanvas);
     soundRect = Rect::around(outline.size() / 2.f, Picture(file).size());
     paintSource = {};
     layers.clear();
@@ -108,6 +118,16 @@ void CCSpriteFloodFill::createTexture(const Picture& outline, const std::string&
     canvasPicture = nullptr;
     canvas = nullptr;
     canvasImage = {};
+    area = {};
+    canvasWanted = true;
+    if (paintingEnabled) makeCanvas();
+}
+
+void CCSpriteFloodFill::makeCanvas() {
+    canvasWanted = false;
+    if (clipped && !clipKnown) learnClip();
+    area = Rect::between({0, 0}, outlinePixels);
+    if (clipped) area = area.overlap(clipBox);
     if (!area.hasArea()) return;
 
     canvasImage = Image(static_cast<int>(area.width), static_cast<int>(area.height), {255, 255, 255, 0});
@@ -135,6 +155,7 @@ void CCSpriteFloodFill::Change_Texture(const std::string& file, Colour tint, boo
 void CCSpriteFloodFill::setPaintingEnabled(bool on) {
     paintingEnabled = on;
     if (!on) paintSource = {};
+    if (on && canvasWanted) makeCanvas();
 }
 
 Rgba CCSpriteFloodFill::getCode(Rgba a, Rgba b) {
@@ -169,6 +190,7 @@ void CCSpriteFloodFill::onTouchesEnded(const Touch&, const Event&) {
 }
 
 void CCSpriteFloodFill::preparePaint() {
+    Get_BrushData();
     if (!paintSource.pixels.empty()) return;
     if (!paint) {
         paintSource = Image(canvasImage.width, canvasImage.height, {255, 255, 255, 255});
@@ -200,7 +222,9 @@ bool CCSpriteFloodFill::isPaintable(int x, int y) const {
     if (!clipped) return true;
     const int column = x + static_cast<int>(area.x - clipBox.x);
     const int row = y + static_cast<int>(area.y - clipBox.y);
-    return clipMask[static_cast<std::size_t>(row) * static_cast<std::size_t>(clipBox.width) + column];
+    // A clip asked for after the canvas was made is not known yet, and lets nothing through.
+    const auto index = static_cast<std::size_t>(row) * static_cast<std::size_t>(clipBox.width) + column;
+    return column >= 0 && column < clipBox.width && row >= 0 && index < clipMask.size() && clipMask[index];
 }
 
 void CCSpriteFloodFill::paintPixel(int x, int y) {

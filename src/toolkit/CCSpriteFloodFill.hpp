@@ -19,14 +19,16 @@ public:
     /// Lets paint land only where `shape` has more alpha than `alphaThreshold`, which is what a stencil clip
     /// of the shape round the painter shows where a unit is a pixel, without drawing the shape twice more in
     /// every frame. `shape` lies beside the painter, which stands at their parent's origin. The canvas made by
-    /// `createTexture` then covers only the box round those pixels: call this first.
+    /// `createTexture` then covers only the box round those pixels: call this first. The shape is read when the
+    /// canvas is made; one that is gone by then leaves nothing to paint.
     void clipTo(Picture& shape, float alphaThreshold);
     /// Makes an empty canvas of the outline's size, cut to 1100 x 770 and to the clip. The paint sound plays
-    /// over the box that the picture `file` has when centred on the outline.
+    /// over the box that the picture `file` has when centred on the outline. A painter that may not paint makes
+    /// its canvas when it first may, so that a screen of several painters reads only the shapes that are painted.
     void createTexture(const Picture& outline, const std::string& file);
     /// Paints with the picture `file` from now on, tinted with `tint` unless it is a pattern.
     void Change_Texture(const std::string& file, Colour tint, bool asPattern);
-    /// The brush is cut to 100 x 100.
+    /// The brush is cut to 100 x 100. Its pixels are read when a stroke first needs them.
     void setBrushSize(float brushScale);
 
     /// A painter that may not paint lets go of its paint, and makes it again when it may.
@@ -42,7 +44,7 @@ public:
     /// Whether the pixels of the current paint are at hand, as they are only while the painter may paint.
     bool holdsPaint() const { return !paintSource.pixels.empty(); }
 
-    /// Null before `createTexture`, and when the clip leaves nothing to paint.
+    /// Null until the painter may paint after `createTexture`, and when the clip leaves nothing to paint.
     std::shared_ptr<CCTexture2DMutable> canvas;
     /// The painter's pixels that the canvas covers.
     const Rect& canvasArea() const { return area; }
@@ -59,6 +61,9 @@ private:
     void onTouchesEnded(const Touch& touch, const Event& event);
 
     void Get_BrushData();
+    /// What `clipTo` asked for, read from the shape.
+    void learnClip();
+    void makeCanvas();
     void preparePaint();
     void stamp(Point origin);
     bool isPaintable(int x, int y) const;
@@ -73,6 +78,10 @@ private:
 
     /// In the painter's pixels, with whole numbers.
     Rect area;
+    /// What `createTexture` asked for, while the canvas waits to be made.
+    Size outlinePixels{};
+    bool canvasWanted = false;
+    /// Empty until a stroke needs it.
     Image brushMask;
     /// Row 0 is the bottom one.
     Image canvasImage;
@@ -80,6 +89,10 @@ private:
     std::vector<bool> clipMask;
     Rect clipBox;
     bool clipped = false;
+    /// Whether `clipMask` and `clipBox` have been read from the shape.
+    bool clipKnown = false;
+    std::weak_ptr<Node> clipShape;
+    float clipThreshold = 0;
     // A screen may hold several painters, so the paint and each row of the layers are made only when a stroke needs
     // them, and the paint only while it may be used.
     Image paintSource;

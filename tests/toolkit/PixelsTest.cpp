@@ -119,6 +119,7 @@ TEST_F(PainterTest, ColourAndPatternBlendAndReplaceEachOther) {
 }
 
 TEST_F(PainterTest, OnlyAMoveWhileEnabledPaintsAndSounds) {
+    EXPECT_EQ(windowPixel({20, 20}), kOpaqueBlack) << "the brush itself never shows";
     game.tap({100, 100});
     painter->setPaintingEnabled(false);
     paintColumn();
@@ -159,8 +160,12 @@ TEST_F(PainterTest, AClippedPainterShowsWhatAStencilClipShowsAndCoversOnlyItsSha
     StencilClip* stencilled = layer->add(std::make_shared<StencilClip>(shape, 0.5f));
     CCSpriteFloodFill* inClip = stencilled->add(makeLayer<CCSpriteFloodFill>());
     CCSpriteFloodFill* clipped = layer->add(makeLayer<CCSpriteFloodFill>());
+    // Kept from painting, it makes its canvas, and reads the shape, only once it may.
+    clipped->setPaintingEnabled(false);
     clipped->clipTo(*shape, 0.5f);
     for (CCSpriteFloodFill* each : {inClip, clipped}) each->createTexture(Picture(paper), paper);
+    EXPECT_EQ(clipped->canvas, nullptr);
+    clipped->setPaintingEnabled(true);
     EXPECT_EQ(clipped->canvasArea().origin(), opaqueEnough.origin());
     EXPECT_EQ(clipped->canvas->size(), opaqueEnough.size());
 

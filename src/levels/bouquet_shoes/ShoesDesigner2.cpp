@@ -80,11 +80,12 @@ void ShoesDesigner2::createRegion(Part part, const std::string& file, bool shown
 
     // A hidden region has nothing to paint.
     if (!shown) return;
-    // Over the picture, and painting only where it is opaque enough.
+    // Over the picture, and painting only where it is opaque enough. Kept from painting until its number is
+    // chosen, it reads its region's shape only then.
     region.painter = add(makeLayer<CCSpriteFloodFill>(), kPlacements[part].z);
+    region.painter->setPaintingEnabled(false);
     region.painter->clipTo(*region.picture, kPaintableAlpha);
     region.painter->createTexture(Picture(kPaper), kPaper);
-    region.painter->setPaintingEnabled(false);
 }
 
 void ShoesDesigner2::createLabels() {

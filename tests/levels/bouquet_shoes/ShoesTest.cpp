@@ -271,6 +271,9 @@ TEST_F(ShoesTest, EachPainterCoversItsPartAndHoldsPaintOnlyWhilePainting) {
          {"Shoes_View2_MainShoes.png", "Shoes_View2_1_1.png", "Shoes_View2_2_1.png", "Shoes_View2_4_1.png"}) {
         parts.push_back(game.findAll(file).at(0).node->boundingBox());
     }
+    const auto hasCanvas = [](const CCSpriteFloodFill* painter) { return painter->canvas != nullptr; };
+    EXPECT_EQ(std::ranges::count_if(painters(), hasCanvas), 1) << "a painter reads its shape only once it may paint";
+    for (const Point& label : {kSoleLabel, kHeelLabel, kDesignLabel, kBodyLabel}) game.tap(label);
     int canvases = 0;
     for (const CCSpriteFloodFill* painter : painters()) {
         if (!painter->canvas) continue;
