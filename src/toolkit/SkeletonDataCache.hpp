@@ -8,7 +8,8 @@
 
 namespace zv {
 
-/// Keeps each atlas's parsed skeleton for the rest of the run, so that a figure made again reads no file.
+/// Keeps each atlas's parsed skeleton for the rest of the run, so that a figure made again parses no file. Its
+/// picture is not kept: a figure takes it from the picture cache, which reads it again if nothing showed it meanwhile.
 /// Its bookkeeping lives in the settings store, where the host can write too: none of it is trusted.
 class SkeletonDataCache {
 public:

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/graphics/PictureCache.hpp"
 #include "engine/storage/SettingsStore.hpp"
 #include "support/Stage.hpp"
 #include "toolkit/CCSkeletonSprite.hpp"
@@ -26,14 +27,14 @@ protected:
     FiguresTest() {
         Image page(16, 8, kRed);
         for (int row = 0; row < 8; ++row) std::fill_n(&page.at(8, row), 8, kBlue);
-        atlas = writeFile("doll.atlas",
-                          "page " + writePicture("doll.png", page) + "\nregion red 1 1 6 6\nregion blue 9 1 6 6\n");
+        pageFile = writePicture("doll.png", page);
+        atlas = writeFile("doll.atlas", "page " + pageFile + "\nregion red 1 1 6 6\nregion blue 9 1 6 6\n");
         skeleton = writeFile("doll.json", kSkeleton);
     }
 
     SkeletalFigure* addFigure() { return createSkeletonAnimation(layer, skeleton, atlas, 1, {500, 300}, 0); }
 
-    std::string skeleton, atlas;
+    std::string pageFile, skeleton, atlas;
 };
 
 TEST_F(FiguresTest, QueuedAnimationsPlayInTurnAndTheBoxFollowsTheMirroredPose) {
@@ -103,6 +104,22 @@ TEST_F(FiguresTest, ASecondFigureReadsNoFileUntilTheNextRun) {
     EXPECT_FALSE(settings().getBool("SpineDataFlag_" + atlas));
     EXPECT_FALSE(addFigure()->isLoaded());
     expectError("doll.atlas");
+}
+
+TEST_F(FiguresTest, KeptDataHoldsNoPixelsThatNoFigureShows) {
+    addFigure();
+    game.frame();
+    const std::weak_ptr<Texture> page = pictureCache().get(pageFile);
+    ASSERT_FALSE(page.expired());
+    layer->removeAllChildren();
+    game.frame();
+    pictureCache().dropAll();
+    EXPECT_TRUE(page.expired());
+
+    layer->add(block(kOpaqueBlack, {0, 0, 1024, 768}));
+    addFigure();
+    game.frame();
+    EXPECT_EQ(windowPixel({650, 300}), kRed) << "a figure made from kept data reads its picture again";
 }
 
 TEST_F(FiguresTest, NumbersOutOfRangeInTheStoreCountAsNotCached) {

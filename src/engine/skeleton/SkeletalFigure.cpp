@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 
 #include "engine/core/Log.hpp"
+#include "engine/graphics/PictureCache.hpp"
 #include "engine/graphics/Renderer.hpp"
 
 namespace zv {
@@ -35,6 +36,7 @@ SkeletalFigure::SkeletalFigure(const std::string& skeletonFile, const std::strin
 
 SkeletalFigure::SkeletalFigure(std::shared_ptr<const SkeletonData> parsed)
     : skeleton(parsed ? std::move(parsed) : std::make_shared<const SkeletonData>()),
+      page(skeleton->pageFile.empty() ? nullptr : pictureCache().get(skeleton->pageFile)),
       bones(skeleton->bones.size()),
       slots(skeleton->slots.size()) {
     strikePose();
@@ -141,7 +143,7 @@ void SkeletalFigure::draw(Renderer& output, const Transform& ownSpace) {
         const SkeletonData::Attachment& attachment = skeleton->attachments[slot.attachment];
         const glm::vec<4, std::uint8_t> shown(look * slot.tint * glm::vec4(1, 1, 1, slot.alpha));
         output.draw(ownSpace * attachmentSpace(index), attachment.box, attachment.texels,
-                    {skeleton->page, premultiplied({shown.r, shown.g, shown.b}, shown.a)});
+                    {page, premultiplied({shown.r, shown.g, shown.b}, shown.a)});
     }
 }
 

@@ -8,6 +8,8 @@
 
 namespace zv {
 
+class Texture;
+
 /// A jointed figure whose skeleton's origin is the node's position. Its box follows its pose.
 class SkeletalFigure : public Node {
 public:
@@ -68,6 +70,7 @@ private:
     Transform attachmentSpace(std::size_t slot) const;
 
     std::shared_ptr<const SkeletonData> skeleton;
+    std::shared_ptr<Texture> page;
     std::vector<Bone> bones;
     std::vector<Slot> slots;
     std::map<int, Track> tracks;

@@ -219,7 +219,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& skelet
     if (!atlas) return nullptr;
     return files().load(skeletonFile, [&](const std::string& text) {
         auto made = std::make_shared<SkeletonData>(SkeletonReader(Json::parse(text), atlasFile, *atlas, scale).data);
-        made->page = page;
+        if (page) made->pageFile = atlas->page;
         return made;
     });
 }

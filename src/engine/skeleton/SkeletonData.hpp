@@ -10,8 +10,6 @@
 
 namespace zv {
 
-class Texture;
-
 /// A parsed skeleton with its atlas; assets/README.md gives the formats. Angles are degrees anticlockwise.
 struct SkeletonData {
     static constexpr int kNone = -1;
@@ -67,7 +65,9 @@ struct SkeletonData {
     /// Null when there is none of that name.
     const Animation* findAnimation(const std::string& name) const;
 
-    std::shared_ptr<Texture> page;
+    /// The atlas's picture, empty when it cannot be read. Each figure takes it from the picture cache for as long as
+    /// the figure lives, so that data kept for later holds no pixels that nothing shows.
+    std::string pageFile;
     std::vector<Bone> bones;
     std::vector<Attachment> attachments;
     std::vector<Slot> slots;
