@@ -93,7 +93,6 @@ Image samplePicture() {
     return image;
 }
 
-/// The pixels of a texture as drawn into a canvas.
 /// The texture drawn as it is, and beside it as the shape that clips a white block, which samples its texels.
 Image drawn(const std::shared_ptr<Texture>& texture) {
     const Size size = texture->size();
