@@ -49,6 +49,50 @@ TEST_F(GraphicsTest, BlendPairsApplyToAllFourChannels) {
     }
 }
 
+// A popup's veil right over its screen's is drawn as one veil, within a step of each channel of the two in turn.
+TEST_F(GraphicsTest, VeilsOverVeilsLookAsIfDrawnOneAtATime) {
+    Image ground(256, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x)
+            ground.at(x, y) = {static_cast<std::uint8_t>(x), 90, static_cast<std::uint8_t>(y), 255};
+    }
+    Image glass(128, 128);
+    for (std::size_t pixel = 0; pixel < glass.pixels.size(); ++pixel)
+        glass.pixels[pixel] = {255, 0, static_cast<std::uint8_t>(pixel), 128};
+    const auto veil = [](Rgba colour, int opacity, Rect box = {0, 0, 256, 256}) {
+        auto picture = block(colour, box);
+        picture->setOpacity(opacity);
+        return picture;
+    };
+    const std::vector<std::vector<std::shared_ptr<Picture>>> cases{
+        {veil({48, 26, 41, 255}, 153), veil(kOpaqueBlack, 128)},
+        {veil(kOpaqueBlack, 100), veil({0, 0, 0, 160}, 255), veil(kOpaqueWhite, 40)},
+        // What lies between two veils is dimmed by the upper one only.
+        {veil(kOpaqueBlack, 128), showing(glass, {128, 128}), veil(kOpaqueBlack, 128)},
+        {veil(kOpaqueBlack, 128), veil(kOpaqueBlack, 128, {0, 0, 128, 256})},
+    };
+    for (std::size_t test = 0; test < cases.size(); ++test) {
+        OffscreenCanvas atOnce({256, 256});
+        atOnce.paint(*showing(ground, {128, 128}));
+        for (const auto& next : cases[test]) atOnce.paint(*next);
+        const Image drawn = atOnce.toImage();
+
+        OffscreenCanvas inTurn({256, 256});
+        inTurn.paint(*showing(ground, {128, 128}));
+        for (const auto& next : cases[test]) {
+            inTurn.paint(*next);
+            renderer().flush();
+        }
+        const Image expected = inTurn.toImage();
+        int worst = 0;
+        for (std::size_t pixel = 0; pixel < drawn.pixels.size(); ++pixel) {
+            for (const auto channel : {&Rgba::r, &Rgba::g, &Rgba::b, &Rgba::a})
+                worst = std::max(worst, std::abs(drawn.pixels[pixel].*channel - expected.pixels[pixel].*channel));
+        }
+        EXPECT_LE(worst, 1) << "case " << test;
+    }
+}
+
 /// Every level of a mipmap, read through a framebuffer, first row first.
 std::vector<Image> mipmapLevels(const Texture& texture) {
     std::vector<Image> levels;

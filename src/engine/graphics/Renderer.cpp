@@ -152,6 +152,23 @@ Rect stencilReach(const Quad& quad) {
     return Rect::between(glm::min(from, to), glm::max(from, to)).overlap(quad.reach);
 }
 
+/// A quad of one colour laid over what lies below, as the veils behind popups are.
+bool isVeil(const Quad& quad) {
+    return quad.paint.texture->flatColour() && !quad.paint.shading && quad.paint.blend == blend::kNormal &&
+           quad.stencil == StencilUse{};
+}
+
+bool isSameArea(const Rect& one, const Rect& other) {
+    return one.x == other.x && one.y == other.y && one.width == other.width && one.height == other.height;
+}
+
+/// What a veil adds to each pixel, premultiplied and between 0 and 1.
+glm::vec4 veilColour(const Quad& quad) {
+    const Rgba texel = *quad.paint.texture->flatColour();
+    const Rgba tint = quad.paint.tint;
+    return glm::vec4(texel.r, texel.g, texel.b, texel.a) * glm::vec4(tint.r, tint.g, tint.b, tint.a) / (255.f * 255.f);
+}
+
 }  // namespace
 
 Renderer::Renderer() = default;
@@ -237,7 +254,8 @@ void Renderer::flush() {
         return;
     }
     bool covered = false;
-    const std::vector<Piece> pieces = visiblePieces(queue, target->width(), target->height(), &covered);
+    std::vector<Piece> pieces = visiblePieces(queue, target->width(), target->height(), &covered);
+    mergeVeils(pieces);
     if (clearColour && !covered) clearNow(*clearColour);
     target->bind();
     if (std::ranges::any_of(queue, [](const Quad& quad) { return quad.stencil != StencilUse{}; })) {
@@ -250,6 +268,38 @@ void Renderer::flush() {
     }
     applyStencil({});
     queue.clear();
+    mergedVeils.clear();
+}
+
+void Renderer::mergeVeils(std::vector<Piece>& pieces) {
+    std::vector<bool> merged(pieces.size(), false);
+    for (std::size_t upper = 1; upper < pieces.size(); ++upper) {
+        Piece& piece = pieces[upper];
+        if (piece.solid || !isVeil(*piece.quad)) continue;
+        // The nearest piece below that shares a pixel with this one.
+        std::size_t lower = upper;
+        const Piece* below = nullptr;
+        while (lower > 0 && !below) {
+            --lower;
+            if (!merged[lower] && pieces[lower].area.overlap(piece.area).hasArea()) below = &pieces[lower];
+        }
+        if (!below || below->solid || !isSameArea(below->area, piece.area) || !isVeil(*below->quad)) continue;
+
+        // Each pixel under both gets upper + lower * (1 - upper's alpha): one veil of that colour does the same.
+        const glm::vec4 top = veilColour(*piece.quad);
+        const glm::vec4 both = glm::round((top + veilColour(*below->quad) * (1 - top.a)) * 255.f);
+        if (!white) white = Texture::fromImage(Image(1, 1, kUntinted));
+        Quad& veil = mergedVeils.emplace_back(*piece.quad);
+        const auto channel = [](float value) { return static_cast<std::uint8_t>(value); };
+        veil.paint = {white, {channel(both.r), channel(both.g), channel(both.b), channel(both.a)}};
+        veil.texelLow = {0, 0};
+        veil.texelHigh = {1, 1};
+        veil.filtered = false;
+        piece.quad = &veil;
+        merged[lower] = true;
+    }
+    std::size_t index = 0;
+    std::erase_if(pieces, [&](const Piece&) { return merged[index++]; });
 }
 
 void Renderer::submit() {

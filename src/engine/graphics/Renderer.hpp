@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,10 +62,14 @@ private:
     void drawBatch(const Piece& first);
     void drawVertices();
     void clearNow(Rgba colour);
+    /// Where a veil lies right over another, as a popup's over its screen's, draws one veil of their sum.
+    void mergeVeils(std::vector<Piece>& pieces);
 
     std::shared_ptr<RenderTarget> target;
     std::shared_ptr<Texture> white;
     std::vector<Quad> queue;
+    /// Quads that stand in for veils merged in the flush.
+    std::deque<Quad> mergedVeils;
     std::vector<Vertex> vertices;
     std::optional<Rgba> pendingClear;
     StencilUse stencil;
