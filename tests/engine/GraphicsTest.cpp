@@ -220,6 +220,22 @@ TEST_F(GraphicsTest, StencilClipsNestAndWorkInCanvases) {
     }
 }
 
+TEST_F(GraphicsTest, ClipsDrawnOneAfterAnotherKeepToTheirOwnShapes) {
+    layer->add(block(kOpaqueBlack, {0, 0, 1024, 768}));
+    layer->add(std::make_shared<StencilClip>(block(kRed, {100, 100, 200, 200}), 0.5f))
+        ->add(block(kGreen, {0, 0, 1024, 768}));
+    // The second shape's faint left third reaches over the first shape, but opens nothing there.
+    Image faintThenSolid(300, 200, kRed);
+    for (int y = 0; y < 200; ++y) std::fill_n(&faintThenSolid.at(0, y), 100, Rgba{255, 0, 0, 60});
+    layer->add(std::make_shared<StencilClip>(showing(faintThenSolid, {250, 200}), 0.5f))
+        ->add(block(kBlue, {0, 0, 1024, 768}));
+    const Image shot = game.shot();
+    EXPECT_EQ(pixelAt(shot, {150, 200}), kGreen);
+    EXPECT_EQ(pixelAt(shot, {250, 200}), kBlue);
+    EXPECT_EQ(pixelAt(shot, {350, 200}), kBlue);
+    EXPECT_EQ(pixelAt(shot, {450, 200}), kOpaqueBlack);
+}
+
 TEST_F(GraphicsTest, WhatIsErasedFromACanvasShowsWhatItCovered) {
     layer->add(block(kGreen, {0, 0, 1024, 768}));
     OffscreenCanvas* cover = layer->add(std::make_shared<OffscreenCanvas>(windowSize()));

@@ -152,6 +152,18 @@ Rect stencilReach(const Quad& quad) {
     return Rect::between(glm::min(from, to), glm::max(from, to)).overlap(quad.reach);
 }
 
+/// Closing a clip restores the stencil for the clips that follow it in the same flush. After the last clip nothing
+/// reads the stencil, which the next flush that uses it clears first, so the quads that close it need not be drawn.
+void dropClosesAfterLastClip(std::vector<Quad>& queue) {
+    const auto readsStencil = [](const Quad& quad) {
+        return quad.stencil != StencilUse{} && quad.stencil.role != StencilUse::Close;
+    };
+    const auto lastRead = std::ranges::find_if(queue.rbegin(), queue.rend(), readsStencil).base();
+    queue.erase(
+        std::remove_if(lastRead, queue.end(), [](const Quad& quad) { return quad.stencil.role == StencilUse::Close; }),
+        queue.end());
+}
+
 /// A quad of one colour laid over what lies below, as the veils behind popups are.
 bool isVeil(const Quad& quad) {
     return quad.paint.texture->flatColour() && !quad.paint.shading && quad.paint.blend == blend::kNormal &&
@@ -253,6 +265,7 @@ void Renderer::flush() {
         if (clearColour) clearNow(*clearColour);
         return;
     }
+    dropClosesAfterLastClip(queue);
     bool covered = false;
     std::vector<Piece> pieces = visiblePieces(queue, target->width(), target->height(), &covered);
     mergeVeils(pieces);
