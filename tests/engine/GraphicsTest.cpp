@@ -373,5 +373,17 @@ TEST_F(GraphicsTest, CaptionsWrapAndTakeTheirColour) {
     EXPECT_THAT(game.shot().pixels, testing::Contains(kRed));
 }
 
+TEST_F(GraphicsTest, LetteringIsWhiteWithSoftEdges) {
+    layer->add(block(kOpaqueBlack, {0, 0, 1024, 768}));
+    layer->add(std::make_shared<Caption>("Here comes the bride", TextStyle{"arial.ttf", 40}))->setPosition({512, 384});
+    const Image shot = game.shot();
+    EXPECT_THAT(shot.pixels, testing::Contains(kOpaqueWhite));
+    EXPECT_THAT(shot.pixels,
+                testing::Contains(testing::Truly([](Rgba pixel) { return pixel.r > 60 && pixel.r < 200; })))
+        << "edges blend into what lies below";
+    EXPECT_THAT(shot.pixels,
+                testing::Each(testing::Truly([](Rgba pixel) { return pixel.r == pixel.g && pixel.g == pixel.b; })));
+}
+
 }  // namespace
 }  // namespace zv

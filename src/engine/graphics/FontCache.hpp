@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/graphics/Image.hpp"
+#include "engine/core/Colour.hpp"
+
+struct SDL_Surface;
 
 namespace zv {
 
@@ -20,6 +22,15 @@ struct TextStyle {
     bool bold = false;
 };
 
+/// Set text: white lettering with premultiplied alpha, top row first, kept in the buffer it was set in.
+struct Lettering {
+    int width = 0;
+    int height = 0;
+    /// Null when there is nothing.
+    const Rgba* pixels = nullptr;
+    std::shared_ptr<SDL_Surface> buffer;
+};
+
 /// Sets text in font files, keeping each font open.
 class FontCache {
 public:
@@ -29,7 +40,7 @@ public:
     ~FontCache();
 
     /// White lettering at `zoom` times the style's size. It has no pixels if the text is empty or the font bad.
-    Image render(const std::string& text, const TextStyle& style, float zoom);
+    Lettering render(const std::string& text, const TextStyle& style, float zoom);
 
     /// The file of the installed font that best matches a family name.
     static std::string systemFont(const std::string& family);

@@ -13,7 +13,6 @@
 namespace zv {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using PngContext = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
 
 int appendBytes(spng_ctx*, void* file, void* bytes, std::size_t count) {
@@ -28,24 +27,6 @@ Image::Image(int columns, int rows, Rgba colour)
 
 Image Image::decode(const std::string& bytes) {
     return decodeImage(bytes);
-}
-
-Image Image::adopt(SDL_Surface* surface) {
-    const Surface original(surface, SDL_FreeSurface);
-    if (!surface) throw std::runtime_error(SDL_GetError());
-    // Set text fills a window's worth of pixels, so it is copied into place in one pass where its format allows.
-    Surface converted(nullptr, SDL_FreeSurface);
-    if (surface->format->palette || SDL_MUSTLOCK(surface)) {
-        converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-        if (!converted) throw std::runtime_error(SDL_GetError());
-        surface = converted.get();
-    }
-    Image image(surface->w, surface->h);
-    if (SDL_ConvertPixels(image.width, image.height, surface->format->format, surface->pixels, surface->pitch,
-                          SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4) != 0) {
-        throw std::runtime_error(SDL_GetError());
-    }
-    return image;
 }
 
 std::string Image::toPng() const {

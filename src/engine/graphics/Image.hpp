@@ -5,8 +5,6 @@
 
 #include "engine/core/Colour.hpp"
 
-struct SDL_Surface;
-
 namespace zv {
 
 /// Pixels in main memory: straight alpha, top row first.
@@ -20,8 +18,6 @@ struct Image {
 
     /// From the bytes of a PNG or JPEG file; throws when they are neither, or damaged.
     static Image decode(const std::string& bytes);
-    /// Takes over what an SDL call returned; throws SDL's error when that is null.
-    static Image adopt(SDL_Surface* surface);
 
     Rgba& at(int x, int row) { return pixels[static_cast<std::size_t>(row) * width + x]; }
     Rgba at(int x, int row) const { return pixels[static_cast<std::size_t>(row) * width + x]; }

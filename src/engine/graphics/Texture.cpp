@@ -93,6 +93,16 @@ std::shared_ptr<Texture> Texture::fromImage(Image image) {
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::fromPremultiplied(const Rgba* pixels, int width, int height) {
+    if (!pixels) return nullptr;
+    auto texture = std::make_shared<Texture>();
+    texture->premultipliedAlpha = true;
+    // Uploading only reads them.
+    if (!texture->initWithData(const_cast<Rgba*>(pixels), PixelFormat::RGBA8888, width, height, {width, height}))
+        return nullptr;
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::decoding(PictureSize size, std::future<DecodedPicture> pixels) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);

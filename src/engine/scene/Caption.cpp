@@ -25,7 +25,8 @@ void Caption::setText(std::string words) {
 }
 
 void Caption::typeset() {
-    lettering = Texture::fromImage(fontCache().render(content, look, kZoom));
+    const Lettering letters = fontCache().render(content, look, kZoom);
+    lettering = Texture::fromPremultiplied(letters.pixels, letters.width, letters.height);
     const Size set = lettering ? lettering->size() / kZoom : Size(0);
     setSize({std::max(set.x, look.wrapWidth), set.y});
 }
