@@ -1,6 +1,5 @@
 #include "engine/graphics/Image.hpp"
 
-#include <SDL.h>
 #include <spng.h>
 
 #include <memory>
