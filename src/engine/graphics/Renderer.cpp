@@ -200,12 +200,21 @@ void Renderer::clear(Rgba colour) {
         pendingClear = colour;
         return;
     }
+    beginDrawing();
     clearNow(colour);
     texture->coverage().fill(colour.a == 255 ? Coverage::Solid : colour == Rgba{} ? Coverage::Clear : Coverage::Mixed);
 }
 
-void Renderer::clearNow(Rgba colour) {
+void Renderer::beginDrawing() {
+    // The software renderer counts a canvas as still being drawn into until it reuses the slot that drawing
+    // took, and meanwhile every picture of that canvas waits for all drawn before it in the frame: a fifth of
+    // each frame where a child paints. It reuses the first free slot, so a canvas drawn into once the drawing
+    // before is done takes the slot that the next drawing reuses.
+    if (target->texture()) glFinish();
     target->bind();
+}
+
+void Renderer::clearNow(Rgba colour) {
     glClearColor(colour.r / 255.f, colour.g / 255.f, colour.b / 255.f, colour.a / 255.f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -262,15 +271,18 @@ void Renderer::drawClipped(float alphaThreshold, const std::function<void()>& dr
 void Renderer::flush() {
     const std::optional<Rgba> clearColour = std::exchange(pendingClear, std::nullopt);
     if (queue.empty()) {
-        if (clearColour) clearNow(*clearColour);
+        if (clearColour) {
+            beginDrawing();
+            clearNow(*clearColour);
+        }
         return;
     }
     dropClosesAfterLastClip(queue);
     bool covered = false;
     std::vector<Piece> pieces = visiblePieces(queue, target->width(), target->height(), &covered);
     mergeVeils(pieces);
+    beginDrawing();
     if (clearColour && !covered) clearNow(*clearColour);
-    target->bind();
     if (std::ranges::any_of(queue, [](const Quad& quad) { return quad.stencil != StencilUse{}; })) {
         target->prepareStencil();
     }

@@ -61,6 +61,9 @@ private:
     DrawKind kindOf(const Piece& piece) const;
     void drawBatch(const Piece& first);
     void drawVertices();
+    /// Binds the target for drawing, once the drawing before is done where the target is a canvas.
+    void beginDrawing();
+    /// Clears the bound target.
     void clearNow(Rgba colour);
     /// Where a veil lies right over another, as a popup's over its screen's, draws one veil of their sum.
     void mergeVeils(std::vector<Piece>& pieces);
