@@ -208,9 +208,11 @@ void Renderer::clear(Rgba colour) {
 void Renderer::beginDrawing() {
     // The software renderer counts a canvas as still being drawn into until it reuses the slot that drawing
     // took, and meanwhile every picture of that canvas waits for all drawn before it in the frame: a fifth of
-    // each frame where a child paints. It reuses the first free slot, so a canvas drawn into once the drawing
-    // before is done takes the slot that the next drawing reuses.
-    if (target->texture()) glFinish();
+    // each frame where a child has painted. It reuses the first free slot. So a canvas is drawn into once the
+    // drawing before is done, which gives it that slot, and the window after it once it is done, so that the
+    // window's drawing takes the slot over instead of stopping half-way to wait for the canvas.
+    if (target->texture() || canvasDrawnSinceWindow) glFinish();
+    canvasDrawnSinceWindow = target->texture() != nullptr;
     target->bind();
 }
 

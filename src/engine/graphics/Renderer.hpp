@@ -61,7 +61,8 @@ private:
     DrawKind kindOf(const Piece& piece) const;
     void drawBatch(const Piece& first);
     void drawVertices();
-    /// Binds the target for drawing, once the drawing before is done where the target is a canvas.
+    /// Binds the target for drawing, once the drawing before is done where the target or that drawing is a
+    /// canvas.
     void beginDrawing();
     /// Clears the bound target.
     void clearNow(Rgba colour);
@@ -75,6 +76,7 @@ private:
     std::deque<Quad> mergedVeils;
     std::vector<Vertex> vertices;
     std::optional<Rgba> pendingClear;
+    bool canvasDrawnSinceWindow = false;
     StencilUse stencil;
     /// The pixels that the open clips leave.
     Rect limit;
