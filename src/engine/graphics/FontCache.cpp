@@ -13,54 +13,47 @@
 namespace zv {
 namespace {
 
-/// Set text can fill a window's worth of pixels, so it is premultiplied in the buffer it was set in, in one pass,
-/// rather than copied into fresh memory for each step on its way to a texture.
-Lettering premultipliedInPlace(SDL_Surface* set) {
+/// Set text can fill a window's worth of pixels, so it goes to its texture from the buffer it was set in.
+Lettering letteringOf(SDL_Surface* set) {
     std::shared_ptr<SDL_Surface> surface(set, SDL_FreeSurface);
     if (!surface) throw std::runtime_error(SDL_GetError());
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface.get())) {
         surface.reset(SDL_ConvertSurfaceFormat(set, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
         if (!surface) throw std::runtime_error(SDL_GetError());
     }
-    const int width = surface->w;
-    auto* rows = static_cast<std::uint8_t*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* from = reinterpret_cast<const Uint32*>(rows + static_cast<std::size_t>(y) * surface->pitch);
-        // Rows close up where the buffer pads them, never overtaking what is still to be read.
-        auto* to = reinterpret_cast<Rgba*>(rows) + static_cast<std::size_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            const Uint32 pixel = from[x];
-            const auto alpha = static_cast<std::uint8_t>(pixel >> 24);
-            // White, as lettering is set, has all four channels equal to its alpha; so has what is clear.
-            if ((pixel & 0xFFFFFF) == 0xFFFFFF || alpha == 0) {
-                to[x] = {alpha, alpha, alpha, alpha};
-                continue;
-            }
-            const Colour colour{static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
-                                static_cast<std::uint8_t>(pixel)};
-            to[x] = alpha == 255 ? Rgba{colour.r, colour.g, colour.b, 255} : premultiplied(colour, alpha);
-        }
-    }
-    return {width, surface->h, static_cast<const Rgba*>(surface->pixels), std::move(surface)};
+    // The text library may pad its rows.
+    return {surface->w, surface->h, surface->pitch / 4, static_cast<const Rgba*>(surface->pixels), std::move(surface)};
 }
 
 }  // namespace
 
 struct FontCache::Font {
-    explicit Font(std::string fileBytes)
-        : bytes(std::move(fileBytes)),
-          face(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, 16), TTF_CloseFont) {
-        if (!face) throw std::runtime_error(std::string("not a usable font: ") + TTF_GetError());
+    explicit Font(std::string fileBytes) : bytes(std::move(fileBytes)) {
         // A cut-off file may still open, with its outlines gone.
         int left = 0;
         int right = 0;
-        TTF_GlyphMetrics(face.get(), 'e', &left, &right, nullptr, nullptr, nullptr);
+        TTF_GlyphMetrics(face(16, false), 'e', &left, &right, nullptr, nullptr, nullptr);
         if (left == right) throw std::runtime_error("the font has no letters");
     }
 
-    /// The face reads from these for as long as it is open.
+    /// The face at a size and weight. Each keeps the letters it has drawn, which changing a face's size or
+    /// weight would throw away, so each size and weight has a face of its own.
+    TTF_Font* face(int pixels, bool bold) {
+        auto& open = faces[{pixels, bold}];
+        if (!open) {
+            open.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixels));
+            if (!open) throw std::runtime_error(std::string("not a usable font: ") + TTF_GetError());
+            TTF_SetFontStyle(open.get(), bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+        }
+        return open.get();
+    }
+
+    /// The faces read from these for as long as they are open.
     std::string bytes;
-    std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> face;
+    struct Closer {
+        void operator()(TTF_Font* face) const { TTF_CloseFont(face); }
+    };
+    std::map<std::pair<int, bool>, std::unique_ptr<TTF_Font, Closer>> faces;
     /// A font that opens may still fail on some text. The log names it once, not once a caption.
     bool failed = false;
 };
@@ -80,15 +73,13 @@ Lettering FontCache::render(const std::string& text, const TextStyle& style, flo
         font = files().load(style.font, [](std::string bytes) { return std::make_unique<Font>(std::move(bytes)); });
     if (!font || text.empty()) return {};
 
-    TTF_Font* face = font->face.get();
-    TTF_SetFontSize(face, static_cast<int>(std::lround(style.size * zoom)));
-    TTF_SetFontStyle(face, style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-    TTF_SetFontWrappedAlign(face, style.alignment == Alignment::Left     ? TTF_WRAPPED_ALIGN_LEFT
-                                  : style.alignment == Alignment::Centre ? TTF_WRAPPED_ALIGN_CENTER
-                                                                         : TTF_WRAPPED_ALIGN_RIGHT);
     try {
-        return premultipliedInPlace(TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), {255, 255, 255, 255},
-                                                                   static_cast<Uint32>(style.wrapWidth * zoom)));
+        TTF_Font* face = font->face(static_cast<int>(std::lround(style.size * zoom)), style.bold);
+        TTF_SetFontWrappedAlign(face, style.alignment == Alignment::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                                      : style.alignment == Alignment::Centre ? TTF_WRAPPED_ALIGN_CENTER
+                                                                             : TTF_WRAPPED_ALIGN_RIGHT);
+        return letteringOf(TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), {255, 255, 255, 255},
+                                                          static_cast<Uint32>(style.wrapWidth * zoom)));
     } catch (const std::exception& error) {
         if (!std::exchange(font->failed, true)) logError("{}: cannot set \"{}\": {}", style.font, text, error.what());
         return {};
