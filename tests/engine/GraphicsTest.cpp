@@ -387,21 +387,14 @@ TEST_F(GraphicsTest, LetteringIsWhiteWithSoftEdges) {
 }
 
 TEST_F(GraphicsTest, LetteringIsTheSameWhicheverSizesCameBefore) {
-    const auto pixelsOf = [](const std::string& text, float size) {
-        const Lettering set = fontCache().render(text, {"arial.ttf", size, 300, Alignment::Centre}, 2);
-        std::vector<Rgba> rows;
-        for (int y = 0; y < set.height; ++y)
-            rows.insert(rows.end(), set.pixels + std::size_t{1} * y * set.rowLength,
-                        set.pixels + std::size_t{1} * y * set.rowLength + set.width);
-        return rows;
+    const auto pixelsOf = [](const std::string& text, float size, bool bold = false) {
+        const Lettering set = fontCache().render(text, {"arial.ttf", size, 300, Alignment::Centre, bold}, 2);
+        return std::vector<Rgba>(set.pixels, set.pixels + std::size_t{1} * set.width * set.height);
     };
     const std::vector<Rgba> first = pixelsOf("Here comes the bride", 30);
     ASSERT_FALSE(first.empty());
-    // Its colour channels are full throughout, even where it is clear, so the alpha alone shapes the letters.
-    EXPECT_THAT(first, testing::Each(testing::Truly([](Rgba pixel) { return (pixel.r & pixel.g & pixel.b) == 255; })));
-    EXPECT_THAT(first, testing::Contains(testing::Field(&Rgba::a, 0)));
-
     EXPECT_NE(pixelsOf("Here comes the bride", 45).size(), first.size());
+    EXPECT_NE(pixelsOf("Here comes the bride", 30, true), first);
     EXPECT_FALSE(pixelsOf("all dressed in white", 30).empty());
     EXPECT_EQ(pixelsOf("Here comes the bride", 30), first);
 }

@@ -13,16 +13,35 @@
 namespace zv {
 namespace {
 
-/// Set text can fill a window's worth of pixels, so it goes to its texture from the buffer it was set in.
-Lettering letteringOf(SDL_Surface* set) {
+/// Set text can fill a window's worth of pixels, so it is premultiplied in the buffer it was set in, in one pass,
+/// rather than copied into fresh memory for each step on its way to a texture.
+Lettering premultipliedInPlace(SDL_Surface* set) {
     std::shared_ptr<SDL_Surface> surface(set, SDL_FreeSurface);
     if (!surface) throw std::runtime_error(SDL_GetError());
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface.get())) {
         surface.reset(SDL_ConvertSurfaceFormat(set, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
         if (!surface) throw std::runtime_error(SDL_GetError());
     }
-    // The text library may pad its rows.
-    return {surface->w, surface->h, surface->pitch / 4, static_cast<const Rgba*>(surface->pixels), std::move(surface)};
+    const int width = surface->w;
+    auto* rows = static_cast<std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* from = reinterpret_cast<const Uint32*>(rows + static_cast<std::size_t>(y) * surface->pitch);
+        // Rows close up where the buffer pads them, never overtaking what is still to be read.
+        auto* to = reinterpret_cast<Rgba*>(rows) + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+            const Uint32 pixel = from[x];
+            const auto alpha = static_cast<std::uint8_t>(pixel >> 24);
+            // White, as lettering is set, has all four channels equal to its alpha; so has what is clear.
+            if ((pixel & 0xFFFFFF) == 0xFFFFFF || alpha == 0) {
+                to[x] = {alpha, alpha, alpha, alpha};
+                continue;
+            }
+            const Colour colour{static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+                                static_cast<std::uint8_t>(pixel)};
+            to[x] = alpha == 255 ? Rgba{colour.r, colour.g, colour.b, 255} : premultiplied(colour, alpha);
+        }
+    }
+    return {width, surface->h, static_cast<const Rgba*>(surface->pixels), std::move(surface)};
 }
 
 }  // namespace
@@ -78,8 +97,8 @@ Lettering FontCache::render(const std::string& text, const TextStyle& style, flo
         TTF_SetFontWrappedAlign(face, style.alignment == Alignment::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                       : style.alignment == Alignment::Centre ? TTF_WRAPPED_ALIGN_CENTER
                                                                              : TTF_WRAPPED_ALIGN_RIGHT);
-        return letteringOf(TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), {255, 255, 255, 255},
-                                                          static_cast<Uint32>(style.wrapWidth * zoom)));
+        return premultipliedInPlace(TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), {255, 255, 255, 255},
+                                                                   static_cast<Uint32>(style.wrapWidth * zoom)));
     } catch (const std::exception& error) {
         if (!std::exchange(font->failed, true)) logError("{}: cannot set \"{}\": {}", style.font, text, error.what());
         return {};

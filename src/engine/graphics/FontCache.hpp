@@ -22,13 +22,10 @@ struct TextStyle {
     bool bold = false;
 };
 
-/// Set text: white lettering with straight alpha, top row first, kept in the buffer it was set in. Every colour
-/// channel is full throughout, so their order does not matter, and the alpha alone gives the letters their shape.
+/// Set text: white lettering with premultiplied alpha, top row first, kept in the buffer it was set in.
 struct Lettering {
     int width = 0;
     int height = 0;
-    /// Pixels from the start of one row to the next, at least `width`.
-    int rowLength = 0;
     /// Null when there is nothing.
     const Rgba* pixels = nullptr;
     std::shared_ptr<SDL_Surface> buffer;

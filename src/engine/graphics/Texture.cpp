@@ -1,12 +1,10 @@
 #include "engine/graphics/Texture.hpp"
 
 #include <GLES2/gl2.h>
-#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <vector>
 
 #include "engine/graphics/PictureCache.hpp"
 #include "engine/graphics/Renderer.hpp"
@@ -95,31 +93,13 @@ std::shared_ptr<Texture> Texture::fromImage(Image image) {
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::fromStraightAlpha(const Rgba* pixels, int width, int height, int rowLength) {
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    if (!pixels || width <= 0 || height <= 0 || width > largest || height > largest) return nullptr;
+std::shared_ptr<Texture> Texture::fromPremultiplied(const Rgba* pixels, int width, int height) {
+    if (!pixels) return nullptr;
     auto texture = std::make_shared<Texture>();
-    texture->columns = width;
-    texture->rows = height;
-    texture->content = {width, height};
-    texture->cover = Coverage(width, height, Coverage::Mixed);
-    for (int y = 0; y < height; ++y) texture->cover.measureRow(pixels + std::size_t{1} * y * rowLength, y);
-    glGenTextures(1, &texture->glName);
-
-    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (rowLength == width) {
-        texture->upload(pixels, width, height);
-    } else if (extensions && std::strstr(extensions, "GL_EXT_unpack_subimage")) {
-        glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, rowLength);
-        texture->upload(pixels, width, height);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, 0);
-    } else {
-        std::vector<Rgba> closedUp(std::size_t{1} * width * height);
-        for (int y = 0; y < height; ++y)
-            std::copy_n(pixels + std::size_t{1} * y * rowLength, width, closedUp.begin() + std::size_t{1} * y * width);
-        texture->upload(closedUp.data(), width, height);
-    }
+    texture->premultipliedAlpha = true;
+    // Uploading only reads them.
+    if (!texture->initWithData(const_cast<Rgba*>(pixels), PixelFormat::RGBA8888, width, height, {width, height}))
+        return nullptr;
     return texture;
 }
 

@@ -23,9 +23,8 @@ public:
 
     /// Holds the image with premultiplied alpha; null for an image without pixels.
     static std::shared_ptr<Texture> fromImage(Image image);
-    /// Holds pixels with straight alpha as they are, top row first, to be premultiplied as they are drawn; null
-    /// for none. Its rows begin `rowLength` pixels apart.
-    static std::shared_ptr<Texture> fromStraightAlpha(const Rgba* pixels, int width, int height, int rowLength);
+    /// Holds pixels that are premultiplied already, top row first; null for none.
+    static std::shared_ptr<Texture> fromPremultiplied(const Rgba* pixels, int width, int height);
     /// A picture being decoded elsewhere: its size now, its pixels at its first use or at `settle`. Should
     /// the decoding fail, the texture is clear throughout.
     static std::shared_ptr<Texture> decoding(PictureSize size, std::future<DecodedPicture> pixels);

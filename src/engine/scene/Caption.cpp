@@ -26,7 +26,7 @@ void Caption::setText(std::string words) {
 
 void Caption::typeset() {
     const Lettering letters = fontCache().render(content, look, kZoom);
-    lettering = Texture::fromStraightAlpha(letters.pixels, letters.width, letters.height, letters.rowLength);
+    lettering = Texture::fromPremultiplied(letters.pixels, letters.width, letters.height);
     const Size set = lettering ? lettering->size() / kZoom : Size(0);
     setSize({std::max(set.x, look.wrapWidth), set.y});
 }
