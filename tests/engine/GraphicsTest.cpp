@@ -137,9 +137,14 @@ TEST_F(GraphicsTest, MipmapsAreTheLevelsThatTheGraphicsLibraryMakes) {
 
         const std::vector<Image> expected = mipmapLevels(*theirs);
         const std::vector<Image> made = mipmapLevels(*ours);
+        // Made from the image's own pixels rather than from a read-back.
+        const std::vector<Image> madeAtOnce = mipmapLevels(*Texture::fromImage(noise, true));
         ASSERT_EQ(made.size(), expected.size());
-        for (std::size_t level = 0; level < made.size(); ++level)
+        ASSERT_EQ(madeAtOnce.size(), expected.size());
+        for (std::size_t level = 0; level < made.size(); ++level) {
             EXPECT_EQ(made[level].pixels, expected[level].pixels) << width << " x " << height << ", level " << level;
+            EXPECT_EQ(madeAtOnce[level].pixels, made[level].pixels) << width << " x " << height << ", level " << level;
+        }
     }
 }
 

@@ -79,7 +79,7 @@ Texture::~Texture() {
     glDeleteTextures(1, &glName);
 }
 
-std::shared_ptr<Texture> Texture::fromImage(Image image) {
+std::shared_ptr<Texture> Texture::fromImage(Image image, bool withMipmaps) {
     for (Rgba& pixel : image.pixels) {
         if (pixel.a != 255) pixel = pixel.a == 0 ? Rgba{} : premultiplied({pixel.r, pixel.g, pixel.b}, pixel.a);
     }
@@ -90,6 +90,8 @@ std::shared_ptr<Texture> Texture::fromImage(Image image) {
     if (!made) return nullptr;
     if (std::ranges::adjacent_find(image.pixels, std::not_equal_to()) == image.pixels.end())
         texture->flat = image.pixels.front();
+    // The pixels are at hand, as the graphics library holds them: nothing need be read back.
+    if (withMipmaps) texture->makeMipmapsFrom(std::move(image));
     return texture;
 }
 
@@ -189,12 +191,15 @@ bool Texture::initWithData(void* pixels, PixelFormat pixelFormat, int pixelWidth
 
 void Texture::makeMipmaps() {
     settle();
+    makeMipmapsFrom(std::nullopt);
+}
+
+void Texture::makeMipmapsFrom(std::optional<Image> level) {
     // Without this extension only a texture whose sides are powers of two can have them.
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     mipmapped = extensions && std::strstr(extensions, "GL_OES_texture_npot");
     if (!mipmapped) return;
-    std::optional<Image> level;
-    if (storedFormat == PixelFormat::RGBA8888) level = readLevelZero();
+    if (!level && storedFormat == PixelFormat::RGBA8888) level = readLevelZero();
     glBindTexture(GL_TEXTURE_2D, glName);
     if (!level) {
         glGenerateMipmap(GL_TEXTURE_2D);

@@ -21,8 +21,9 @@ public:
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture();
 
-    /// Holds the image with premultiplied alpha; null for an image without pixels.
-    static std::shared_ptr<Texture> fromImage(Image image);
+    /// Holds the image with premultiplied alpha, and with mipmaps if asked (`makeMipmaps`); null for an image
+    /// without pixels.
+    static std::shared_ptr<Texture> fromImage(Image image, bool withMipmaps = false);
     /// Holds pixels that are premultiplied already, top row first; null for none.
     static std::shared_ptr<Texture> fromPremultiplied(const Rgba* pixels, int width, int height);
     /// A picture being decoded elsewhere: its size now, its pixels at its first use or at `settle`. Should
@@ -87,6 +88,8 @@ private:
     /// The pixels as the graphics library holds them, premultiplied, first row first; none where the graphics
     /// library cannot draw into such a texture.
     std::optional<Image> readLevelZero() const;
+    /// From level zero's pixels as the graphics library holds them, or, without them, from what it holds.
+    void makeMipmapsFrom(std::optional<Image> level);
 
     // A decoded picture arrives at its first use, on the engine's thread, so these change under const accessors.
     mutable std::future<DecodedPicture> incoming;

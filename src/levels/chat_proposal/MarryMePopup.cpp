@@ -221,7 +221,7 @@ void MarryMePopup::TakePhotoForParent() {
     if (auto* proposal = dynamic_cast<Phase10*>(parent())) {
         proposal->dimBackdrop->setOpacity(OpacityState::kGone);
         proposal->cardThumb->setOpacity(OpacityState::kLive);
-        if (PictureSnapshot::show(*proposal->cardThumb, kCardFile)) proposal->cardThumb->texture()->makeMipmaps();
+        PictureSnapshot::show(*proposal->cardThumb, kCardFile, true);
         proposal->Change();
     }
 }

@@ -32,7 +32,7 @@ void save(const std::vector<Node*>& nodes, const std::string& name) {
     save(canvas, name);
 }
 
-bool show(Picture& picture, const std::string& name) {
+bool show(Picture& picture, const std::string& name, bool withMipmaps) {
     const std::string path = files().writablePath() + name;
     const auto design = designs.find(path);
     if (design == designs.end()) {
@@ -42,11 +42,13 @@ bool show(Picture& picture, const std::string& name) {
     }
     // The file gives the same texture once it is written; until then, and if it cannot be, the pixels do.
     if (design->second && isOnlyInMemory(path)) {
-        pictureCache().keep(path, Texture::fromImage(*design->second));
+        pictureCache().keep(path, Texture::fromImage(*design->second, withMipmaps));
+        withMipmaps = false;
     } else {
         design->second = nullptr;
     }
     picture.setImage(path);
+    if (withMipmaps && picture.texture()) picture.texture()->makeMipmaps();
     return picture.texture() != nullptr;
 }
 

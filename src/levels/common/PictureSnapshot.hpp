@@ -16,7 +16,8 @@ void save(const OffscreenCanvas& canvas, const std::string& name);
 void save(const std::vector<Node*>& nodes, const std::string& name);
 
 /// Gives the picture the design last saved under the name in this run, even while its file is still being
-/// written, or if it could not be. Without one the picture becomes empty and the result is false.
-bool show(Picture& picture, const std::string& name);
+/// written, or if it could not be. Without one the picture becomes empty and the result is false. With
+/// `withMipmaps` the texture gets mipmaps (`Texture::makeMipmaps`).
+bool show(Picture& picture, const std::string& name, bool withMipmaps = false);
 
 }  // namespace zv::PictureSnapshot
