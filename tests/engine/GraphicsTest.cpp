@@ -328,6 +328,15 @@ TEST_F(GraphicsTest, AFinishedCanvasTakesItsCoverageFromItsPixelsAndHidesWhatIts
     EXPECT_EQ(game.shot().pixels, drawn.pixels);
     EXPECT_EQ(windowPixel({128, 128}), kGreen);
     EXPECT_EQ(windowPixel({20, 20}), kRed);
+
+    // A read-back measures it too, as finishing does, here with a hole nearer one edge than the other.
+    const auto lowCutter = block(kOpaqueWhite, {32, 176, 32, 32});
+    lowCutter->setBlend(blend::kCutOut);
+    canvas->paint(*lowCutter);
+    canvas->toImage();
+    const Coverage readBack = coverage;
+    canvas->finish();
+    EXPECT_TRUE(readBack == coverage);
 }
 
 TEST_F(GraphicsTest, OpacityReachesAStripsButtonsButNotAPicturesChildren) {
