@@ -41,14 +41,14 @@ bool show(Picture& picture, const std::string& name, bool withMipmaps) {
         return false;
     }
     // The file gives the same texture once it is written; until then, and if it cannot be, the pixels do.
-    if (design->second && isOnlyInMemory(path)) {
+    const bool fromSavedPixels = design->second && isOnlyInMemory(path);
+    if (fromSavedPixels) {
         pictureCache().keep(path, Texture::fromImage(*design->second, withMipmaps));
-        withMipmaps = false;
     } else {
         design->second = nullptr;
     }
     picture.setImage(path);
-    if (withMipmaps && picture.texture()) picture.texture()->makeMipmaps();
+    if (withMipmaps && !fromSavedPixels && picture.texture()) picture.texture()->makeMipmaps();
     return picture.texture() != nullptr;
 }
 
