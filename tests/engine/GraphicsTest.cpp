@@ -277,6 +277,30 @@ TEST_F(GraphicsTest, ClearAndCoveredAreasAreNotDrawn) {
     EXPECT_FALSE(covered) << "a strip is left";
 }
 
+TEST_F(GraphicsTest, AStretchedPictureHidesWhatLiesUnderItsSolidPartsAlone) {
+    // Stretched twice across and three times up, with a clear patch off its middle: each axis maps its own way.
+    Image patched(256, 128, kRed);
+    for (int y = 32; y < 64; ++y) std::fill_n(&patched.at(160, y), 64, Rgba{});
+    const auto green = Texture::fromImage(Image(512, 384, kGreen));
+    const std::vector<Quad> quads{
+        {placement({0, 0}, 0, {512, 384}), {0, 384}, {512, 0}, {green}, {}, {0, 0, 512, 384}},
+        {placement({0, 0}, 0, {512, 384}), {0, 128}, {256, 0}, {Texture::fromImage(patched)}, {}, {0, 0, 512, 384}}};
+    Rect greenShows, patchedShows;
+    for (const Piece& piece : visiblePieces(quads, 512, 384)) {
+        Rect& shows = piece.quad == &quads[0] ? greenShows : patchedShows;
+        shows = shows.united(piece.area);
+        if (piece.quad == &quads[1] && !piece.solid) {
+            EXPECT_FALSE(piece.area.overlap({352, 224, 64, 32}).hasArea()) << "the wholly clear cells are left out";
+        }
+    }
+    // As far as filtering reaches, in cells of 32 pixels: the patch is texels 160 to 224 across and 32 to 64 down
+    // from the top, so pixels 320 to 448 across and 192 to 288 up.
+    EXPECT_EQ((std::array{greenShows.x, greenShows.y, greenShows.width, greenShows.height}),
+              (std::array{288.f, 160.f, 192.f, 160.f}));
+    EXPECT_EQ((std::array{patchedShows.x, patchedShows.y, patchedShows.width, patchedShows.height}),
+              (std::array{0.f, 0.f, 512.f, 384.f}));
+}
+
 TEST_F(GraphicsTest, TheWindowIsClearedWhereverWhatIsDrawnLeavesAGap) {
     Node* whole = layer->add(block(kRed, {0, 0, 1024, 768}));
     EXPECT_EQ(windowPixel({512, 740}), kRed);

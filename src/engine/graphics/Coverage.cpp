@@ -12,20 +12,29 @@ Coverage::Coverage(int textureWidth, int textureHeight, Kind kind)
       rows((height + kCell - 1) / kCell),
       cells(static_cast<std::size_t>(columns) * rows, kind) {}
 
+int Coverage::cellAt(float texel, int count, int unknown) {
+    // Beyond its edges a texture repeats its outermost texels; an edge that is not a number takes in the whole
+    // texture.
+    return std::isnan(texel) ? unknown : static_cast<int>(std::clamp(texel / kCell, 0.f, count - 1.f));
+}
+
+Coverage::Span Coverage::columnsUnder(const Rect& area) const {
+    const int first = cellAt(area.x, columns, 0);
+    return {first, std::max(first, cellAt(area.right() - 0.01f, columns, columns - 1))};
+}
+
+Coverage::Span Coverage::rowsUnder(const Rect& area) const {
+    const int first = cellAt(area.y, rows, 0);
+    return {first, std::max(first, cellAt(area.top() - 0.01f, rows, rows - 1))};
+}
+
 template <class Visit>
 void Coverage::forEachCell(const Rect& area, Visit visit) const {
-    // Beyond its edges a texture repeats its outermost texels; an edge that is not a number takes in
-    // the whole texture.
-    const auto cellAt = [](float texel, int count, int unknown) {
-        return std::isnan(texel) ? unknown
-                                 : static_cast<int>(std::clamp(texel / kCell, 0.f, static_cast<float>(count - 1)));
-    };
-    const int firstColumn = cellAt(area.x, columns, 0);
-    const int lastColumn = std::max(firstColumn, cellAt(area.right() - 0.01f, columns, columns - 1));
-    const int firstRow = cellAt(area.y, rows, 0);
-    const int lastRow = std::max(firstRow, cellAt(area.top() - 0.01f, rows, rows - 1));
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column) visit(column, row, row * columns + column);
+    const Span columnSpan = columnsUnder(area);
+    const Span rowSpan = rowsUnder(area);
+    for (int row = rowSpan.first; row <= rowSpan.last; ++row) {
+        for (int column = columnSpan.first; column <= columnSpan.last; ++column)
+            visit(column, row, row * columns + column);
     }
 }
 
@@ -35,8 +44,15 @@ Rect Coverage::cellArea(int column, int row) const {
 }
 
 Coverage::Kind Coverage::of(const Rect& area) const {
+    return of(columnsUnder(area), rowsUnder(area));
+}
+
+Coverage::Kind Coverage::of(Span columnSpan, Span rowSpan) const {
     int kind = 0;
-    forEachCell(area, [&](int, int, int index) { kind |= cells[index]; });
+    for (int row = rowSpan.first; row <= rowSpan.last; ++row) {
+        const std::uint8_t* cell = cells.data() + static_cast<std::size_t>(row) * columns;
+        for (int column = columnSpan.first; column <= columnSpan.last; ++column) kind |= cell[column];
+    }
     return static_cast<Kind>(kind);
 }
 

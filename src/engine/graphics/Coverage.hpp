@@ -15,9 +15,19 @@ public:
     /// Bits, so that the kind of an area is the union of its cells' kinds.
     enum Kind : std::uint8_t { Clear = 1, Solid = 2, Mixed = Clear | Solid };
 
+    /// The first and last of a row or column of cells.
+    struct Span {
+        int first, last;
+    };
+
     Coverage(int textureWidth, int textureHeight, Kind kind);
 
     Kind of(const Rect& area) const;
+    /// The same for the cells that `columnsUnder` and `rowsUnder` gave, for a caller that asks of many areas
+    /// that share their columns or their rows.
+    Kind of(Span columnSpan, Span rowSpan) const;
+    Span columnsUnder(const Rect& area) const;
+    Span rowsUnder(const Rect& area) const;
     /// The box round everything that is not clear.
     Rect bounds() const;
 
@@ -37,6 +47,8 @@ public:
 private:
     static constexpr int kCell = 16;
 
+    /// The cell under `texel` along an axis of `count` cells, or `unknown` where the texel is not a number.
+    static int cellAt(float texel, int count, int unknown);
     template <class Visit>
     void forEachCell(const Rect& area, Visit visit) const;
     Rect cellArea(int column, int row) const;

@@ -66,30 +66,68 @@ private:
         return true;
     }
 
-    Fill claimCell(const Quad& quad, int column, int row) {
-        if (hidden[row * columns + column]) return Fill::None;
+    /// What a column or a row of the grid holds of the quad being cut up. An upright quad's texels along one axis
+    /// follow from the pixels along that axis alone, so a cell's part of the quad is where its column's and its
+    /// row's meet.
+    struct Line {
+        /// The texture's coverage cells under the quad's part, half a texel wider each way for filtering.
+        Coverage::Span texels;
+        /// Whether the quad's part takes in the whole breadth of the line.
+        bool whole;
+    };
+
+    struct Part {
+        Rect texels;
+        bool wide, high;
+    };
+
+    Part partOf(const Quad& quad, int column, int row) const {
         const Rect cell = span(column, column + 1, row).overlap(target);
         const Rect part = cell.overlap(quad.reach);
         const Point from = quad.texelAt(part.origin());
         const Point to = quad.texelAt(part.origin() + part.size());
         // Filtering reaches half a texel further.
-        const auto kind =
-            quad.paint.texture->coverage().of(Rect::between(glm::min(from, to) - 0.5f, glm::max(from, to) + 0.5f));
+        return {Rect::between(glm::min(from, to) - 0.5f, glm::max(from, to) + 0.5f), part.width > cell.width - 0.25f,
+                part.height > cell.height - 0.25f};
+    }
 
-        if (kind == Coverage::Clear && quad.clearChangesNothing()) return Fill::None;
-        if (kind != Coverage::Solid || !quad.solidHides()) return Fill::Blended;
-        if (part.width > cell.width - 0.25f && part.height > cell.height - 0.25f) hidden[row * columns + column] = true;
+    void measureLines(const Quad& quad, const Cells& cells) {
+        const Coverage& coverage = quad.paint.texture->coverage();
+        columnLines.clear();
+        rowLines.clear();
+        for (int column = cells.firstColumn; column < cells.endColumn; ++column) {
+            const Part part = partOf(quad, column, cells.firstRow);
+            columnLines.push_back({coverage.columnsUnder(part.texels), part.wide});
+        }
+        for (int row = cells.firstRow; row < cells.endRow; ++row) {
+            const Part part = partOf(quad, cells.firstColumn, row);
+            rowLines.push_back({coverage.rowsUnder(part.texels), part.high});
+        }
+    }
+
+    Fill claimCell(const Quad& quad, int column, int row, const Line& across, const Line& up) {
+        if (hidden[row * columns + column]) return Fill::None;
+        const auto kind = quad.paint.texture->coverage().of(across.texels, up.texels);
+        if (kind == Coverage::Clear && clearChangesNothing) return Fill::None;
+        if (kind != Coverage::Solid || !solidHides) return Fill::Blended;
+        if (across.whole && up.whole) hidden[row * columns + column] = true;
         return Fill::Solid;
     }
 
     void cutUp(const Quad& quad) {
         const std::size_t firstPiece = pieces.size();
         const Cells cells = cellsOf(quad.reach);
+        measureLines(quad, cells);
+        clearChangesNothing = quad.clearChangesNothing();
+        solidHides = quad.solidHides();
         for (int row = cells.firstRow; row < cells.endRow; ++row) {
             int runStart = cells.firstColumn;
             Fill run = Fill::None;
             for (int column = cells.firstColumn; column <= cells.endColumn; ++column) {
-                const Fill fill = column < cells.endColumn ? claimCell(quad, column, row) : Fill::None;
+                const Fill fill = column < cells.endColumn
+                                      ? claimCell(quad, column, row, columnLines[column - cells.firstColumn],
+                                                  rowLines[row - cells.firstRow])
+                                      : Fill::None;
                 if (fill == run) continue;
                 if (run != Fill::None) {
                     append({&quad, span(runStart, column, row).overlap(quad.reach), run == Fill::Solid}, firstPiece);
@@ -118,6 +156,9 @@ private:
     Rect target;
     int columns, rows;
     std::vector<char> hidden;
+    // Of the quad being cut up.
+    std::vector<Line> columnLines, rowLines;
+    bool clearChangesNothing = false, solidHides = false;
 };
 
 }  // namespace
