@@ -352,7 +352,7 @@ public:
                 return {block.memory, block.size};
             }
         }
-        return bytes < kHugeFrom ? map(roundedUp(bytes, kGrain)) : mapOnHugePages(roundedUp(bytes, kHugePage));
+        return map(roundedUp(bytes, kGrain));
     }
 
     void give(std::uint8_t* memory, std::size_t size) {
@@ -380,30 +380,14 @@ public:
 private:
     static constexpr std::size_t kGrain = 64 * 1024;
     static constexpr std::size_t kLargestKept = 4 << 20;
-    /// A large picture's block lies on huge pages where the system has them: one fault then fills 2 MB rather
-    /// than 4 KB, which makes a build a fifth shorter.
-    static constexpr std::size_t kHugePage = 2 << 20;
-    static constexpr std::size_t kHugeFrom = 1 << 20;
-
     static std::size_t roundedUp(std::size_t bytes, std::size_t grain) { return (bytes + grain - 1) / grain * grain; }
 
+    /// On ordinary pages. Huge ones fill faster on the whole, but now and then one takes milliseconds to come: on
+    /// them the longest builds of a playthrough took half as long again as they do on these.
     static std::pair<std::uint8_t*, std::size_t> map(std::size_t size) {
         void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (mapped == MAP_FAILED) throw std::bad_alloc();
         return {static_cast<std::uint8_t*>(mapped), size};
-    }
-
-    /// Maps a huge page more than asked for, so that a block aligned to huge pages lies inside, and gives the
-    /// rest back.
-    static std::pair<std::uint8_t*, std::size_t> mapOnHugePages(std::size_t size) {
-        const auto [whole, wholeSize] = map(size + kHugePage);
-        const std::size_t lead = (kHugePage - reinterpret_cast<std::uintptr_t>(whole) % kHugePage) % kHugePage;
-        std::uint8_t* block = whole + lead;
-        if (lead > 0) munmap(whole, lead);
-        munmap(block + size, wholeSize - lead - size);
-        // Without huge pages the block is an ordinary one.
-        madvise(block, size, MADV_HUGEPAGE);
-        return {block, size};
     }
 
     struct Block {
