@@ -26,7 +26,9 @@ bool TransitionRoundFade::initWithDuration(Seconds time, ScreenPtr screen, Colou
 
 void TransitionRoundFade::enter() {
     Transition::enter();
-    Picture* iris = add(std::make_shared<Picture>("CCTransitionRoundFade.png"), 2);
+    // Over no time the iris is open from the first frame, and shows nothing: its picture need not be decoded.
+    Node* iris = duration() > 0s ? add(std::make_shared<Picture>("CCTransitionRoundFade.png"), 2)
+                                 : add(std::make_shared<Node>(), 2);
     iris->setTag(kPictureTag);
     iris->setPosition(windowCentre());
     iris->setScale(kOpenScale);

@@ -110,6 +110,21 @@ TEST_F(ShellTest, AScreenChangeStopsTheOutgoingScreensOwnEffectsAndGivesTheStore
     EXPECT_EQ(incoming->scale().y, 0.85f);
 }
 
+TEST_F(ShellTest, OnlyATransitionThatTakesTimeReadsItsIrisPicture) {
+    game.wait(2s);
+    for (const Seconds length : {Seconds(0), Seconds(0.6)}) {
+        std::vector<std::string> read;
+        pictureCache().dropAll();
+        pictureCache().onRead = [&](const std::string& file) { read.push_back(file); };
+        const ScreenPtr incoming = LoadingScene::createScene();
+        display().replaceScreen(TransitionRoundFade::create(length, incoming));
+        game.wait(1s);
+        pictureCache().onRead = nullptr;
+        EXPECT_EQ(std::ranges::count(read, "CCTransitionRoundFade.png"), length > 0s ? 1 : 0) << length.count();
+        EXPECT_EQ(display().runningScreen(), incoming.get()) << "it hands over all the same";
+    }
+}
+
 TEST_F(ShellTest, TheDesktopHostGrantsEveryVideoAtOnceAndClosesOnTheMainScreensBackKey) {
     const DesktopHost host;
     demoClass::showVideoAd("WatchAd11");
