@@ -81,7 +81,7 @@ double decodingFloor(const std::vector<std::string>& pictures) {
         best = std::min(best, millisecondsOf([&] {
                             for (const std::string& file : pictures) {
                                 try {
-                                    decodePicture(FileService::read(files().pathOf(file)));
+                                    decodePicture(FileService::read(files().pathOf(file)), Threads::One);
                                 } catch (const std::exception&) {
                                     // A missing or bad file costs the build nothing to decode either.
                                 }

@@ -19,12 +19,42 @@ _DEFINITIONS = {}
 
 # --- Files ---------------------------------------------------------------------------------------------
 
+# A large picture is compressed in bands of rows that the game inflates on threads of their own. Each band is an
+# IDAT chunk that the compressor began afresh, and a baND chunk gives the rows in a band, a whole number of the
+# game's 16-row coverage cells; the chunk is marked unsafe to copy, so that a tool that rewrites the pixels drops
+# it. Any other reader sees one picture.
+_BAND_PIXELS = 256 * 1024
+_MOST_BANDS = 8
+_BAND_STEP = 16
+
+
+def _band_rows(width, height):
+    count = min(_MOST_BANDS, -(-width * height // _BAND_PIXELS))
+    rows = -(-height // count)
+    return -(-rows // _BAND_STEP) * _BAND_STEP
+
+
 def _unfiltered(png):
     """The same picture as RGBA without row filters: hardly larger, and much quicker for the game to load."""
     header, pixels = recipe.run("pngtopam", "-alphapam", feed=png).split(b"ENDHDR\n", 1)
     width, height = map(int, re.findall(rb"(?:WIDTH|HEIGHT) (\d+)", header))
-    rows = b"".join(b"\0" + pixels[start:start + 4 * width] for start in range(0, len(pixels), 4 * width))
-    chunks = (b"IHDR" + struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0), b"IDAT" + zlib.compress(rows), b"IEND")
+    stride = 4 * width
+    rows = [b"\0" + pixels[start:start + stride] for start in range(0, len(pixels), stride)]
+    band_rows = _band_rows(width, height)
+    # Each band's rows are unfiltered where they were inflated, a byte further up for each row above, and so
+    # into the band before's last row: the shift must stay within that row.
+    if band_rows >= height or height > stride:
+        band_rows = height
+    compressor = zlib.compressobj()
+    bands = []
+    for first in range(0, height, band_rows):
+        band = compressor.compress(b"".join(rows[first:first + band_rows]))
+        last = first + band_rows >= height
+        bands.append(band + compressor.flush(zlib.Z_FINISH if last else zlib.Z_FULL_FLUSH))
+    chunks = [b"IHDR" + struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)]
+    if len(bands) > 1:
+        chunks.append(b"baND" + struct.pack(">I", band_rows))
+    chunks += [b"IDAT" + band for band in bands] + [b"IEND"]
     return png[:8] + b"".join(struct.pack(">I", len(chunk) - 4) + chunk + struct.pack(">I", zlib.crc32(chunk))
                               for chunk in chunks)
 

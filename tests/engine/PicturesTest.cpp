@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <thread>
 
 #include "engine/graphics/PictureCache.hpp"
@@ -29,17 +30,24 @@ std::string chunk(const std::string& type, const std::string& content) {
     return bigEndian(static_cast<std::uint32_t>(content.size())) + type + content + bigEndian(crc32(type + content));
 }
 
-/// Stored deflate blocks in a zlib wrapper: a valid stream without a compressor.
-std::string zlibStream(const std::string& data) {
-    std::string stream = "\x78\x01";
+/// Stored deflate blocks, the last of them ending the stream or not: valid pieces of a stream without a compressor.
+std::string storedBlocks(const std::string& data, bool ending) {
+    std::string blocks;
     for (std::size_t at = 0; at == 0 || at < data.size(); at += 65535) {
         const std::size_t length = std::min<std::size_t>(65535, data.size() - at);
-        stream += static_cast<char>(at + length >= data.size());
-        stream += {static_cast<char>(length), static_cast<char>(length >> 8), static_cast<char>(~length),
+        blocks += static_cast<char>(ending && at + length >= data.size());
+        blocks += {static_cast<char>(length), static_cast<char>(length >> 8), static_cast<char>(~length),
                    static_cast<char>(~length >> 8)};
-        stream += data.substr(at, length);
+        blocks += data.substr(at, length);
     }
-    return stream + bigEndian(1);  // The checksum is not read.
+    return blocks;
+}
+
+constexpr std::string_view kZlibHeader = "\x78\x01";
+
+/// Stored deflate blocks in a zlib wrapper: a valid stream without a compressor.
+std::string zlibStream(const std::string& data) {
+    return std::string(kZlibHeader) + storedBlocks(data, true) + bigEndian(1);  // The checksum is not read.
 }
 
 std::string header(std::uint32_t width, std::uint32_t height, int colourType) {
@@ -47,16 +55,17 @@ std::string header(std::uint32_t width, std::uint32_t height, int colourType) {
                              std::string(3, '\0'));
 }
 
-/// An 8-bit RGBA PNG with each row under `filter` (0 to 4), and `extra` chunks before its pixels.
-std::string rgbaPng(const Image& image, int filter, const std::string& extra = "") {
+/// The rows of an 8-bit RGBA PNG, each with its filter byte: row `y` is under `filterOf(y)`, 0 to 4.
+std::vector<std::string> filteredRows(const Image& image, const std::function<int(int)>& filterOf) {
     const auto byteAt = [&](int x, int y, int channel) -> int {
         if (x < 0 || y < 0) return 0;
         const Rgba pixel = image.at(x, y);
         return std::array{pixel.r, pixel.g, pixel.b, pixel.a}[channel];
     };
-    std::string rows;
+    std::vector<std::string> rows(image.height);
     for (int y = 0; y < image.height; ++y) {
-        rows += static_cast<char>(filter);
+        const int filter = filterOf(y);
+        rows[y] += static_cast<char>(filter);
         for (int x = 0; x < image.width; ++x) {
             for (int channel = 0; channel < 4; ++channel) {
                 const int left = byteAt(x - 1, y, channel);
@@ -69,17 +78,58 @@ std::string rgbaPng(const Image& image, int filter, const std::string& extra = "
                                   : std::abs(guess - above) <= std::abs(guess - corner) ? above
                                                                                         : corner;
                 const int predicted = std::array{0, left, above, (left + above) / 2, paeth}[filter];
-                rows += static_cast<char>(byteAt(x, y, channel) - predicted);
+                rows[y] += static_cast<char>(byteAt(x, y, channel) - predicted);
             }
         }
     }
+    return rows;
+}
+
+/// An 8-bit RGBA PNG with each row under `filter` (0 to 4), and `extra` chunks before its pixels.
+std::string rgbaPng(const Image& image, int filter, const std::string& extra = "") {
+    std::string rows;
+    for (const std::string& row : filteredRows(image, [=](int) { return filter; })) rows += row;
     return "\x89PNG\r\n\x1A\n" + header(image.width, image.height, 6) + extra + chunk("IDAT", zlibStream(rows)) +
            chunk("IEND", "");
 }
 
+/// A PNG compressed in bands as the game's own large pictures are: each band of `bandRows` rows in an IDAT chunk of
+/// its own, where the stream can be taken up afresh, and a baND chunk that claims `claimedRows`. The bands may each
+/// end the stream, which one stream cannot hold.
+struct Banding {
+    int bandRows = 16;
+    std::uint32_t claimedRows = 16;
+    std::function<int(int)> filterOf = [](int y) { return y % 16 == 0 ? y / 16 % 2 : y % 5; };
+    bool bandsEndTheStream = false;
+};
+
+std::vector<std::string> bandsOf(const Image& image, const Banding& banding) {
+    const std::vector<std::string> rows = filteredRows(image, banding.filterOf);
+    std::vector<std::string> bands;
+    for (int first = 0; first < image.height; first += banding.bandRows) {
+        std::string band;
+        for (int y = first; y < std::min(image.height, first + banding.bandRows); ++y) band += rows[y];
+        const bool last = first + banding.bandRows >= image.height;
+        bands.push_back((first == 0 ? std::string(kZlibHeader) : "") +
+                        storedBlocks(band, last || banding.bandsEndTheStream) + (last ? bigEndian(1) : ""));
+    }
+    return bands;
+}
+
+std::string pngOfPieces(const Image& image, std::uint32_t claimedRows, const std::vector<std::string>& pieces) {
+    std::string png =
+        "\x89PNG\r\n\x1A\n" + header(image.width, image.height, 6) + chunk("baND", bigEndian(claimedRows));
+    for (const std::string& piece : pieces) png += chunk("IDAT", piece);
+    return png + chunk("IEND", "");
+}
+
+std::string bandedPng(const Image& image, const Banding& banding = {}) {
+    return pngOfPieces(image, banding.claimedRows, bandsOf(image, banding));
+}
+
 /// Soft edges, clear and solid cells, and a width that is no multiple of the coverage's cells.
-Image samplePicture() {
-    Image image(37, 21);
+Image samplePicture(int width = 37, int height = 21) {
+    Image image(width, height);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const auto alpha = static_cast<std::uint8_t>(x < 16 ? 255 : x > 30 ? 0 : 40 * (x - 24) + y);
@@ -119,6 +169,89 @@ TEST_F(PicturesTest, EveryFilterOfARowDecodesToTheSamePixels) {
         ASSERT_EQ(decoded.width, original.width);
         EXPECT_EQ(decoded.pixels, original.pixels);
     }
+}
+
+/// What a decode gives, or the reason it fails.
+struct Decoded {
+    std::vector<Rgba> pixels;
+    Coverage coverage{1, 1, Coverage::Clear};
+    std::optional<Rgba> flatColour;
+    std::string failure;
+
+    bool operator==(const Decoded&) const = default;
+    friend void PrintTo(const Decoded& decoded, std::ostream* out) {
+        *out << decoded.pixels.size() << " pixels, " << testing::PrintToString(decoded.flatColour) << " throughout, "
+             << (decoded.failure.empty() ? "decoded" : decoded.failure);
+    }
+};
+
+Decoded decoded(const std::string& bytes, Threads threads) {
+    try {
+        const DecodedPicture picture = decodePicture(bytes, threads);
+        const Rgba* pixels = picture.pixels.pixels();
+        return {{pixels, pixels + static_cast<std::size_t>(picture.width) * picture.height},
+                picture.coverage,
+                picture.flatColour,
+                ""};
+    } catch (const std::exception& error) {
+        Decoded failed;
+        failed.failure = error.what();
+        return failed;
+    }
+}
+
+TEST_F(PicturesTest, APictureInBandsDecodesAsOneWhetherItsBandsDecodeApartOrNot) {
+    // Four bands, the last a short one; every filter below a band's first row.
+    const Image sample = samplePicture(70, 59);
+    const Decoded plain = decoded(rgbaPng(sample, 4), Threads::One);
+    ASSERT_EQ(plain.failure, "");
+
+    std::vector<std::string> recut = bandsOf(sample, {});
+    std::string whole;
+    for (const std::string& piece : recut) whole += piece;
+    for (std::size_t piece = 0, at = 0; piece < recut.size(); ++piece) {
+        const std::size_t length = piece + 1 == recut.size() ? whole.size() - at : recut[piece].size() - 7;
+        recut[piece] = whole.substr(at, length);
+        at += length;
+    }
+    struct Case {
+        std::string name;
+        std::string bytes;
+    };
+    const std::vector<Case> cases{
+        {"in bands", bandedPng(sample)},
+        // Only bands decoded apart can be read when each ends the stream.
+        {"each band ending the stream", bandedPng(sample, {.bandsEndTheStream = true})},
+        // The rest are one stream, which is how they are read.
+        {"bands of part of a coverage cell", bandedPng(sample, {.bandRows = 8, .claimedRows = 8})},
+        {"more rows claimed than a band has", bandedPng(sample, {.claimedRows = 32})},
+        {"a band's first row predicted from the band above", bandedPng(sample, {.filterOf = [](int) { return 2; }})},
+        {"chunks cut away from where the stream starts afresh", pngOfPieces(sample, 16, recut)},
+    };
+    for (const Case& banded : cases) {
+        SCOPED_TRACE(banded.name);
+        EXPECT_EQ(decoded(banded.bytes, Threads::Several), plain);
+        EXPECT_EQ(decoded(banded.bytes, Threads::One), plain);
+        EXPECT_EQ(Image::decode(banded.bytes).pixels, sample.pixels);
+    }
+
+    // A picture is of one colour only if every band is of the same one.
+    Image striped(40, 40, kRed);
+    const Decoded red = decoded(bandedPng(striped), Threads::Several);
+    EXPECT_EQ(red.flatColour, kRed);
+    for (int x = 0; x < striped.width; ++x) striped.at(x, 39) = kGreen;
+    EXPECT_EQ(decoded(bandedPng(striped), Threads::Several).flatColour, std::nullopt);
+
+    // Pixels damaged in one band are damaged, however they are read.
+    std::vector<std::string> damaged = bandsOf(sample, {});
+    damaged[2][1] ^= 0x40;
+    EXPECT_EQ(decoded(pngOfPieces(sample, 16, damaged), Threads::Several).failure,
+              "damaged PNG: its pixels cannot be inflated");
+
+    // The game's own large pictures are in bands.
+    const std::string background = FileService::read(files().pathOf("BackSpa_Bg_1.png"));
+    EXPECT_NE(background.find("baND"), std::string::npos);
+    EXPECT_EQ(decoded(background, Threads::Several), decoded(background, Threads::One));
 }
 
 TEST_F(PicturesTest, ADecodeOnAWorkerGivesTheTextureThatTheEngineThreadMakes) {

@@ -20,6 +20,9 @@ public:
         int first, last;
     };
 
+    /// The side of a cell, in texels.
+    static constexpr int kCell = 16;
+
     Coverage(int textureWidth, int textureHeight, Kind kind);
 
     Kind of(const Rect& area) const;
@@ -45,8 +48,6 @@ public:
     bool operator==(const Coverage&) const = default;
 
 private:
-    static constexpr int kCell = 16;
-
     /// The cell under `texel` along an axis of `count` cells, or `unknown` where the texel is not a number.
     static int cellAt(float texel, int count, int unknown);
     template <class Visit>

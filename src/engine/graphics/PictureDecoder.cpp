@@ -6,14 +6,19 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <csetjmp>
 #include <cstdint>
 #include <cstring>
+#include <latch>
 #include <limits>
 #include <mutex>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -54,6 +59,8 @@ struct PngLayout {
     bool interlaced = false;
     /// The compressed pixels, in one or more pieces.
     std::vector<std::string_view> data;
+    /// The rows in each band, where the pixels were compressed in bands, one to a piece.
+    std::uint32_t bandRows = 0;
 };
 
 /// Walks every chunk up to the end, checking each one's length and checksum, before anything is decoded.
@@ -91,6 +98,7 @@ PngLayout readPngLayout(std::string_view file) {
             if (size > limit) {
                 fail(fmt::format("the PNG's {} chunk of {} bytes would take more memory than the picture", type, size));
             }
+            if (type == "baND" && size == 4) layout.bandRows = bigEndian32(content);
             dataEnded = !layout.data.empty();
         }
         at += 12 + std::size_t{size};
@@ -142,10 +150,33 @@ void unfilterRow(int filter, const std::uint8_t* source, std::uint8_t* row, cons
     }
 }
 
+/// The deflate stream inside a zlib wrapper: two bytes before it, and a checksum after it that the chunks' own
+/// checksums make redundant.
+std::string_view deflateStreamOf(std::string_view wrapped) {
+    const auto* bytes = reinterpret_cast<Bytes>(wrapped.data());
+    if (wrapped.size() < 6 || (bytes[0] & 0x0F) != 8 || (bytes[0] << 8 | bytes[1]) % 31 != 0 ||
+        (bytes[1] & 0x20) != 0) {
+        fail("damaged PNG: its pixels are not a zlib stream");
+    }
+    return wrapped.substr(2);
+}
+
+/// Inflates a deflate stream into exactly `size` bytes, or gives false.
+bool inflateExactly(std::string_view stream, std::uint8_t* out, std::size_t size) {
+    thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    if (!inflater) throw std::bad_alloc();
+    std::size_t inflated = 0;
+    std::size_t consumed = 0;
+    const libdeflate_result result =
+        libdeflate_deflate_decompress_ex(inflater.get(), stream.data(), stream.size(), out, size, &consumed, &inflated);
+    return result == LIBDEFLATE_SUCCESS && inflated == size;
+}
+
 /// The game's own pictures, 8-bit RGBA without interlacing, take the short way: the whole stream is inflated into
 /// the buffer that will hold the pixels, and each row is unfiltered in place, one filter byte further down.
 template <class FinishRow>
-void decodeRgbaPng(const PngLayout& layout, PixelBuffer& buffer, FinishRow finishRow) {
+void decodeRgbaPng(const PngLayout& layout, PixelBuffer& buffer, FinishRow& finishRow) {
     const std::size_t width = layout.size.width;
     const std::size_t height = layout.size.height;
     const std::size_t stride = 4 * width;
@@ -157,23 +188,9 @@ void decodeRgbaPng(const PngLayout& layout, PixelBuffer& buffer, FinishRow finis
         for (const std::string_view piece : layout.data) joined.insert(joined.end(), piece.begin(), piece.end());
         stream = {reinterpret_cast<const char*>(joined.data()), joined.size()};
     }
-    // The zlib wrapper: two bytes before the deflate stream, and a checksum after it that the chunks' own
-    // checksums make redundant.
-    const auto* wrapped = reinterpret_cast<Bytes>(stream.data());
-    if (stream.size() < 6 || (wrapped[0] & 0x0F) != 8 || (wrapped[0] << 8 | wrapped[1]) % 31 != 0 ||
-        (wrapped[1] & 0x20) != 0) {
-        fail("damaged PNG: its pixels are not a zlib stream");
+    if (!inflateExactly(deflateStreamOf(stream), buffer.bytes(), (stride + 1) * height)) {
+        fail("damaged PNG: its pixels cannot be inflated");
     }
-
-    thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
-        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
-    if (!inflater) throw std::bad_alloc();
-    const std::size_t raw = (stride + 1) * height;
-    std::size_t inflated = 0;
-    std::size_t consumed = 0;
-    const libdeflate_result result = libdeflate_deflate_decompress_ex(inflater.get(), wrapped + 2, stream.size() - 2,
-                                                                      buffer.bytes(), raw, &consumed, &inflated);
-    if (result != LIBDEFLATE_SUCCESS || inflated != raw) fail("damaged PNG: its pixels cannot be inflated");
 
     thread_local std::vector<std::uint8_t> blankRow;
     blankRow.assign(stride, 0);
@@ -183,14 +200,117 @@ void decodeRgbaPng(const PngLayout& layout, PixelBuffer& buffer, FinishRow finis
         std::uint8_t* row = pixels + y * stride;
         unfilterRow(*source, source + 1, row, y == 0 ? blankRow.data() : row - stride, stride);
         // The row above is what this one was predicted from, so it is finished only now.
-        if (y > 0) finishRow(reinterpret_cast<Rgba*>(row - stride), static_cast<int>(y - 1));
+        if (y > 0) finishRow(reinterpret_cast<Rgba*>(row - stride), static_cast<int>(y - 1), 0);
     }
-    finishRow(reinterpret_cast<Rgba*>(pixels + (height - 1) * stride), static_cast<int>(height - 1));
+    finishRow(reinterpret_cast<Rgba*>(pixels + (height - 1) * stride), static_cast<int>(height - 1), 0);
+}
+
+/// The most bands that a picture decodes in.
+constexpr int kMostBands = 8;
+
+/// How many bands the pixels can be decoded in apart, or 0. Each band must be a piece of its own, and whole cells of
+/// the coverage, which each band measures for itself.
+int bandCount(const PngLayout& layout) {
+    const std::size_t rows = layout.bandRows;
+    const std::size_t height = layout.size.height;
+    if (rows == 0 || rows % Coverage::kCell != 0 || rows >= height) return 0;
+    const std::size_t count = (height + rows - 1) / rows;
+    if (count != layout.data.size() || count > kMostBands) return 0;
+    // A band's rows are unfiltered in place, each a byte further up than the one before it, and so into the last
+    // row of the band above, which is kept aside for it: they must reach no further.
+    if (height > std::size_t{4} * layout.size.width) return 0;
+    return static_cast<int>(count);
+}
+
+/// What a band of a deflate stream lacks to be one: an empty stored block that ends the stream.
+constexpr std::string_view kLastEmptyBlock("\x01\x00\x00\xFF\xFF", 5);
+
+/// Decodes a picture compressed in bands, which the compressor began afresh and which start with a row that is not
+/// predicted from the one above: first every band is inflated, and then every band is unfiltered and finished.
+/// Gives false when the bands do not decode apart, having finished no row.
+template <class FinishRow>
+bool decodeRgbaBands(const PngLayout& layout, int count, Threads threads, PixelBuffer& buffer, FinishRow& finishRow) {
+    const std::size_t height = layout.size.height;
+    const std::size_t stride = std::size_t{4} * layout.size.width;
+    const std::size_t bandRows = layout.bandRows;
+    std::uint8_t* const pixels = buffer.bytes();
+    const std::vector<std::uint8_t> blankRow(stride, 0);
+    std::array<std::vector<std::uint8_t>, kMostBands> lastRows;
+    std::atomic<bool> failed = false;
+
+    const auto inflateBand = [&](int band) {
+        try {
+            const std::size_t first = band * bandRows;
+            const std::size_t rows = std::min(height, first + bandRows) - first;
+            std::string_view stream = layout.data[band];
+            if (band == 0) stream = deflateStreamOf(stream);
+            thread_local std::string ended;
+            if (band + 1 < count) {
+                ended.assign(stream).append(kLastEmptyBlock);
+                stream = ended;
+            }
+            std::uint8_t* const raw = pixels + first * (stride + 1);
+            if (!inflateExactly(stream, raw, rows * (stride + 1))) {
+                failed = true;
+                return;
+            }
+            for (std::size_t row = 0; row < rows; ++row) {
+                if (raw[row * (stride + 1)] > 4) failed = true;
+            }
+            if (band > 0 && raw[0] > 1) failed = true;
+            if (band + 1 < count) lastRows[band].assign(raw + (rows - 1) * (stride + 1), raw + rows * (stride + 1));
+        } catch (const std::exception&) {
+            failed = true;
+        }
+    };
+    const auto finishBand = [&](int band) {
+        const std::size_t first = band * bandRows;
+        const std::size_t end = std::min(height, first + bandRows);
+        for (std::size_t y = first; y < end; ++y) {
+            const bool kept = y + 1 == end && band + 1 < count;
+            const std::uint8_t* source = kept ? lastRows[band].data() : pixels + y * (stride + 1);
+            std::uint8_t* row = pixels + y * stride;
+            unfilterRow(*source, source + 1, row, y == first ? blankRow.data() : row - stride, stride);
+            if (y > first) finishRow(reinterpret_cast<Rgba*>(row - stride), static_cast<int>(y - 1), band);
+        }
+        finishRow(reinterpret_cast<Rgba*>(pixels + (end - 1) * stride), static_cast<int>(end - 1), band);
+    };
+
+    if (threads == Threads::One) {
+        for (int band = 0; band < count; ++band) inflateBand(band);
+        if (failed) return false;
+        // From the last band up, so that each band but the last reads its last row from where it was kept, as
+        // when the bands are on threads of their own.
+        for (int band = count - 1; band >= 0; --band) finishBand(band);
+        return true;
+    }
+    std::latch inflated(count);
+    const auto decodeBands = [&](int from, int to) {
+        for (int band = from; band < to; ++band) {
+            inflateBand(band);
+            inflated.count_down();
+        }
+        inflated.wait();
+        if (!failed) {
+            for (int band = from; band < to; ++band) finishBand(band);
+        }
+    };
+    std::vector<std::jthread> helpers;
+    helpers.reserve(count);
+    // Bands from the last up take a thread each while there are threads; this one decodes the rest.
+    int own = count;
+    try {
+        for (; own > 1; --own) helpers.emplace_back(decodeBands, own - 1, own);
+    } catch (const std::system_error&) {
+    }
+    decodeBands(0, own);
+    helpers.clear();
+    return !failed;
 }
 
 /// Any other PNG goes through libspng, which keeps its complaints off standard error.
 template <class FinishRow>
-void decodeOtherPng(std::string_view file, const PngLayout& layout, PixelBuffer& buffer, FinishRow finishRow) {
+void decodeOtherPng(std::string_view file, const PngLayout& layout, PixelBuffer& buffer, FinishRow& finishRow) {
     const std::size_t limit = std::max(kSmallestChunkLimit, std::size_t{4} * layout.size.width * layout.size.height);
     const PngContext png(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), spng_ctx_free);
     if (!png) throw std::bad_alloc();
@@ -201,7 +321,9 @@ void decodeOtherPng(std::string_view file, const PngLayout& layout, PixelBuffer&
     const std::size_t size = stride * layout.size.height;
     if (layout.interlaced) {
         checkSpng(spng_decode_image(png.get(), buffer.bytes(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS));
-        for (int y = 0; y < layout.size.height; ++y) finishRow(buffer.pixels() + layout.size.width * std::size_t(y), y);
+        for (int y = 0; y < layout.size.height; ++y) {
+            finishRow(buffer.pixels() + layout.size.width * std::size_t(y), y, 0);
+        }
         return;
     }
     checkSpng(spng_decode_image(png.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE));
@@ -209,16 +331,25 @@ void decodeOtherPng(std::string_view file, const PngLayout& layout, PixelBuffer&
         std::uint8_t* row = buffer.bytes() + stride * y;
         const int status = spng_decode_row(png.get(), row, stride);
         if (status != SPNG_OK && status != SPNG_EOI) checkSpng(status);
-        finishRow(reinterpret_cast<Rgba*>(row), y);
+        finishRow(reinterpret_cast<Rgba*>(row), y, 0);
     }
 }
 
-template <class FinishRow>
-PixelBuffer decodePng(std::string_view file, const PngLayout& layout, FinishRow finishRow) {
+template <class Begin, class FinishRow>
+PixelBuffer decodePng(std::string_view file, const PngLayout& layout, Threads threads, Begin& begin,
+                      FinishRow& finishRow) {
     const std::size_t stride = std::size_t{4} * layout.size.width;
     const bool rgba = layout.bitDepth == 8 && layout.colourType == 6 && !layout.interlaced;
     PixelBuffer buffer((rgba ? stride + 1 : stride) * layout.size.height);
-    rgba ? decodeRgbaPng(layout, buffer, finishRow) : decodeOtherPng(file, layout, buffer, finishRow);
+    begin(layout.size);
+    if (!rgba) {
+        decodeOtherPng(file, layout, buffer, finishRow);
+    } else if (const int bands = bandCount(layout); bands == 0) {
+        decodeRgbaPng(layout, buffer, finishRow);
+    } else if (!decodeRgbaBands(layout, bands, threads, buffer, finishRow)) {
+        // Bands that do not decode apart may still be one stream, as any other reader takes them.
+        decodeRgbaPng(layout, buffer, finishRow);
+    }
     return buffer;
 }
 
@@ -313,7 +444,7 @@ bool decodeJpegInto(std::string_view file, PictureSize size, std::uint8_t* pixel
         const auto y = decoder.output_scanline;
         JSAMPROW row = pixels + stride * y;
         jpeg_read_scanlines(&decoder, &row, 1);
-        finishRow(reinterpret_cast<Rgba*>(row), static_cast<int>(y));
+        finishRow(reinterpret_cast<Rgba*>(row), static_cast<int>(y), 0);
     }
     jpeg_finish_decompress(&decoder);
     jpeg_destroy_decompress(&decoder);
@@ -321,7 +452,7 @@ bool decodeJpegInto(std::string_view file, PictureSize size, std::uint8_t* pixel
 }
 
 template <class FinishRow>
-PixelBuffer decodeJpeg(std::string_view file, PictureSize size, FinishRow finishRow) {
+PixelBuffer decodeJpeg(std::string_view file, PictureSize size, FinishRow& finishRow) {
     PixelBuffer buffer(std::size_t{4} * size.width * size.height);
     JpegErrors errors{};
     if (!decodeJpegInto(file, size, buffer.bytes(), errors, finishRow))
@@ -407,15 +538,13 @@ Format formatOf(std::string_view bytes) {
     fail("not a PNG or JPEG picture");
 }
 
-/// Decodes into a buffer whose rows reach `finishRow` once each, in order, as soon as they are complete.
-template <class FinishRow>
-PixelBuffer decodeRows(std::string_view bytes, PictureSize& size, FinishRow finishRow) {
-    if (formatOf(bytes) == Format::Png) {
-        const PngLayout layout = readPngLayout(bytes);
-        size = layout.size;
-        return decodePng(bytes, layout, finishRow);
-    }
-    size = readJpegSize(bytes);
+/// Decodes into a buffer whose rows reach `finishRow(row, y, band)` once each as soon as they are complete, in order
+/// within each band, the bands perhaps at once on threads of their own. `begin(size)` comes before the first row.
+template <class Begin, class FinishRow>
+PixelBuffer decodeRows(std::string_view bytes, Threads threads, Begin begin, FinishRow finishRow) {
+    if (formatOf(bytes) == Format::Png) return decodePng(bytes, readPngLayout(bytes), threads, begin, finishRow);
+    const PictureSize size = readJpegSize(bytes);
+    begin(size);
     return decodeJpeg(bytes, size, finishRow);
 }
 
@@ -446,35 +575,54 @@ PictureSize checkPicture(std::string_view bytes) {
     return formatOf(bytes) == Format::Png ? readPngLayout(bytes).size : readJpegSize(bytes);
 }
 
-DecodedPicture decodePicture(std::string_view bytes) {
+DecodedPicture decodePicture(std::string_view bytes, Threads threads) {
     DecodedPicture picture;
-    PictureSize size;
-    Rgba first;
-    bool flat = true;
-    picture.pixels = decodeRows(bytes, size, [&](Rgba* row, int y) {
-        if (y == 0) picture.coverage = Coverage(size.width, size.height, Coverage::Clear);
-        for (Rgba* pixel = row; pixel != row + size.width; ++pixel) {
-            if (pixel->a != 255) {
-                *pixel = pixel->a == 0 ? Rgba{} : premultiplied({pixel->r, pixel->g, pixel->b}, pixel->a);
+    /// What each band found of its colours.
+    struct Colours {
+        std::optional<Rgba> first;
+        bool flat = true;
+    };
+    std::array<Colours, kMostBands> bands;
+    picture.pixels = decodeRows(
+        bytes, threads,
+        [&](PictureSize size) {
+            picture.width = size.width;
+            picture.height = size.height;
+            picture.coverage = Coverage(size.width, size.height, Coverage::Clear);
+            bands.fill({});
+        },
+        [&](Rgba* row, int y, int band) {
+            for (Rgba* pixel = row; pixel != row + picture.width; ++pixel) {
+                if (pixel->a != 255) {
+                    *pixel = pixel->a == 0 ? Rgba{} : premultiplied({pixel->r, pixel->g, pixel->b}, pixel->a);
+                }
             }
-        }
-        picture.coverage.measureRow(row, y);
-        if (y == 0) first = row[0];
-        if (flat) flat = std::all_of(row, row + size.width, [&](const Rgba& pixel) { return pixel == first; });
-    });
-    picture.width = size.width;
-    picture.height = size.height;
-    if (flat) picture.flatColour = first;
+            picture.coverage.measureRow(row, y);
+            Colours& colours = bands[band];
+            if (!colours.first) colours.first = row[0];
+            if (colours.flat) {
+                colours.flat =
+                    std::all_of(row, row + picture.width, [&](const Rgba& pixel) { return pixel == *colours.first; });
+            }
+        });
+    const Colours& top = bands.front();
+    if (std::ranges::all_of(
+            bands, [&](const Colours& band) { return band.flat && (!band.first || band.first == top.first); })) {
+        picture.flatColour = top.first;
+    }
     return picture;
 }
 
 Image decodeImage(std::string_view bytes) {
-    PictureSize size;
-    const PixelBuffer pixels = decodeRows(bytes, size, [](Rgba*, int) {});
     Image image;
-    image.width = size.width;
-    image.height = size.height;
-    image.pixels.assign(pixels.pixels(), pixels.pixels() + static_cast<std::size_t>(size.width) * size.height);
+    const PixelBuffer pixels = decodeRows(
+        bytes, Threads::Several,
+        [&](PictureSize size) {
+            image.width = size.width;
+            image.height = size.height;
+        },
+        [](Rgba*, int, int) {});
+    image.pixels.assign(pixels.pixels(), pixels.pixels() + static_cast<std::size_t>(image.width) * image.height);
     return image;
 }
 

@@ -59,9 +59,13 @@ struct PictureSize {
 /// `kLargestPictureSide`, or (a PNG) holds a chunk that would take more memory than the picture itself.
 PictureSize checkPicture(std::string_view bytes);
 
+/// Where the bands of a large picture decode: each on a thread of its own, or one after another on the caller's.
+enum class Threads { Several, One };
+
 /// Decodes a file, row by row: each row is premultiplied and measured while it is fresh. Throws as `checkPicture`
-/// does, and when the compressed pixels are damaged. Any thread may decode, each file on one thread.
-DecodedPicture decodePicture(std::string_view bytes);
+/// does, and when the compressed pixels are damaged. Any thread may decode. A large picture of the game's own is
+/// compressed in bands of rows, which decode apart.
+DecodedPicture decodePicture(std::string_view bytes, Threads threads = Threads::Several);
 
 /// The same pixels with straight alpha.
 Image decodeImage(std::string_view bytes);
