@@ -8,16 +8,17 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <csetjmp>
 #include <cstdint>
 #include <cstring>
-#include <latch>
+#include <deque>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <new>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -26,6 +27,9 @@
 
 namespace zv {
 namespace {
+
+/// The most bands that a picture decodes in.
+constexpr int kMostBands = 8;
 
 using Bytes = const std::uint8_t*;
 
@@ -161,15 +165,20 @@ std::string_view deflateStreamOf(std::string_view wrapped) {
     return wrapped.substr(2);
 }
 
-/// Inflates a deflate stream into exactly `size` bytes, or gives false.
-bool inflateExactly(std::string_view stream, std::uint8_t* out, std::size_t size) {
-    thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
-        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+using Inflater = std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>;
+
+Inflater newInflater() {
+    Inflater inflater(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     if (!inflater) throw std::bad_alloc();
+    return inflater;
+}
+
+/// Inflates a deflate stream into exactly `size` bytes, or gives false.
+bool inflateExactly(libdeflate_decompressor& inflater, std::string_view stream, std::uint8_t* out, std::size_t size) {
     std::size_t inflated = 0;
     std::size_t consumed = 0;
     const libdeflate_result result =
-        libdeflate_deflate_decompress_ex(inflater.get(), stream.data(), stream.size(), out, size, &consumed, &inflated);
+        libdeflate_deflate_decompress_ex(&inflater, stream.data(), stream.size(), out, size, &consumed, &inflated);
     return result == LIBDEFLATE_SUCCESS && inflated == size;
 }
 
@@ -188,7 +197,8 @@ void decodeRgbaPng(const PngLayout& layout, PixelBuffer& buffer, FinishRow& fini
         for (const std::string_view piece : layout.data) joined.insert(joined.end(), piece.begin(), piece.end());
         stream = {reinterpret_cast<const char*>(joined.data()), joined.size()};
     }
-    if (!inflateExactly(deflateStreamOf(stream), buffer.bytes(), (stride + 1) * height)) {
+    thread_local const Inflater inflater = newInflater();
+    if (!inflateExactly(*inflater, deflateStreamOf(stream), buffer.bytes(), (stride + 1) * height)) {
         fail("damaged PNG: its pixels cannot be inflated");
     }
 
@@ -205,9 +215,6 @@ void decodeRgbaPng(const PngLayout& layout, PixelBuffer& buffer, FinishRow& fini
     finishRow(reinterpret_cast<Rgba*>(pixels + (height - 1) * stride), static_cast<int>(height - 1), 0);
 }
 
-/// The most bands that a picture decodes in.
-constexpr int kMostBands = 8;
-
 /// How many bands the pixels can be decoded in apart, or 0. Each band must be a piece of its own, and whole cells of
 /// the coverage, which each band measures for itself.
 int bandCount(const PngLayout& layout) {
@@ -222,6 +229,75 @@ int bandCount(const PngLayout& layout) {
     return static_cast<int>(count);
 }
 
+/// Threads that decode the bands of large pictures, kept for the whole run: a thread made for each picture would
+/// cost its making, and the heap that each new thread takes stays with the process after it. The crew is never
+/// taken down, as a picture may still be decoding while the process ends.
+class BandCrew {
+public:
+    static BandCrew& shared() {
+        static BandCrew& crew = *new BandCrew;
+        return crew;
+    }
+
+    /// Runs `work(index)` for every index below `count`, on this thread and on those of the crew that are free,
+    /// and returns once all is done. This thread does whatever no other has begun, so none waits for another.
+    void runAll(int count, const std::function<void(int)>& work) {
+        const auto batch = std::make_shared<Batch>(work, count);
+        {
+            const std::scoped_lock lock(mutex);
+            for (int helper = 1; helper < std::min(count, helpers + 1); ++helper) batches.push_back(batch);
+        }
+        changed.notify_all();
+        batch->help();
+        std::unique_lock lock(batch->mutex);
+        batch->finished.wait(lock, [&] { return batch->done == count; });
+    }
+
+private:
+    struct Batch {
+        Batch(const std::function<void(int)>& task, int tasks) : work(task), count(tasks) {}
+
+        /// Takes indices until none is left. The work is the caller's, and lives until the last index is done: a
+        /// helper that comes later finds none left, and leaves it alone.
+        void help() {
+            for (int index; (index = next++) < count;) {
+                work(index);
+                const std::scoped_lock lock(mutex);
+                if (++done == count) finished.notify_all();
+            }
+        }
+
+        const std::function<void(int)>& work;
+        const int count;
+        std::atomic<int> next = 0;
+        std::mutex mutex;
+        std::condition_variable finished;
+        int done = 0;
+    };
+
+    BandCrew() : helpers(std::clamp(std::thread::hardware_concurrency(), 2u, unsigned{kMostBands}) - 1) {
+        for (int index = 0; index < helpers; ++index) std::thread([this] { serve(); }).detach();
+    }
+
+    [[noreturn]] void serve() {
+        for (;;) {
+            std::shared_ptr<Batch> batch;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return !batches.empty(); });
+                batch = std::move(batches.front());
+                batches.pop_front();
+            }
+            batch->help();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::shared_ptr<Batch>> batches;
+    const int helpers;
+};
+
 /// What a band of a deflate stream lacks to be one: an empty stored block that ends the stream.
 constexpr std::string_view kLastEmptyBlock("\x01\x00\x00\xFF\xFF", 5);
 
@@ -235,40 +311,54 @@ bool decodeRgbaBands(const PngLayout& layout, int count, Threads threads, PixelB
     const std::size_t bandRows = layout.bandRows;
     std::uint8_t* const pixels = buffer.bytes();
     const std::vector<std::uint8_t> blankRow(stride, 0);
-    std::array<std::vector<std::uint8_t>, kMostBands> lastRows;
+
+    // All that a band needs is made here, on the thread that decodes the picture, so that the crew's threads need
+    // no heaps of their own.
+    struct Band {
+        std::string_view stream;
+        /// The stream of a band but the last, ended as a stream of its own.
+        std::string ended;
+        Inflater inflater = newInflater();
+        /// The band's last row as it was inflated, which the next band's first rows overwrite.
+        std::vector<std::uint8_t> lastRow;
+    };
+    std::vector<Band> bands(count);
+    for (int index = 0; index < count; ++index) {
+        Band& band = bands[index];
+        band.stream = index == 0 ? deflateStreamOf(layout.data.front()) : layout.data[index];
+        if (index + 1 < count) {
+            band.ended.resize(band.stream.size() + kLastEmptyBlock.size());
+            band.lastRow.resize(stride + 1);
+        }
+    }
     std::atomic<bool> failed = false;
 
-    const auto inflateBand = [&](int band) {
-        try {
-            const std::size_t first = band * bandRows;
-            const std::size_t rows = std::min(height, first + bandRows) - first;
-            std::string_view stream = layout.data[band];
-            if (band == 0) stream = deflateStreamOf(stream);
-            thread_local std::string ended;
-            if (band + 1 < count) {
-                ended.assign(stream).append(kLastEmptyBlock);
-                stream = ended;
-            }
-            std::uint8_t* const raw = pixels + first * (stride + 1);
-            if (!inflateExactly(stream, raw, rows * (stride + 1))) {
-                failed = true;
-                return;
-            }
-            for (std::size_t row = 0; row < rows; ++row) {
-                if (raw[row * (stride + 1)] > 4) failed = true;
-            }
-            if (band > 0 && raw[0] > 1) failed = true;
-            if (band + 1 < count) lastRows[band].assign(raw + (rows - 1) * (stride + 1), raw + rows * (stride + 1));
-        } catch (const std::exception&) {
-            failed = true;
+    const auto inflateBand = [&](int index) {
+        Band& band = bands[index];
+        const std::size_t first = index * bandRows;
+        const std::size_t rows = std::min(height, first + bandRows) - first;
+        std::string_view stream = band.stream;
+        if (index + 1 < count) {
+            std::ranges::copy(kLastEmptyBlock, std::ranges::copy(stream, band.ended.begin()).out);
+            stream = band.ended;
         }
+        std::uint8_t* const raw = pixels + first * (stride + 1);
+        if (!inflateExactly(*band.inflater, stream, raw, rows * (stride + 1))) {
+            failed = true;
+            return;
+        }
+        for (std::size_t row = 0; row < rows; ++row) {
+            if (raw[row * (stride + 1)] > 4) failed = true;
+        }
+        if (index > 0 && raw[0] > 1) failed = true;
+        if (index + 1 < count) std::copy_n(raw + (rows - 1) * (stride + 1), stride + 1, band.lastRow.begin());
     };
     const auto finishBand = [&](int band) {
         const std::size_t first = band * bandRows;
         const std::size_t end = std::min(height, first + bandRows);
         for (std::size_t y = first; y < end; ++y) {
             const bool kept = y + 1 == end && band + 1 < count;
-            const std::uint8_t* source = kept ? lastRows[band].data() : pixels + y * (stride + 1);
+            const std::uint8_t* source = kept ? bands[band].lastRow.data() : pixels + y * (stride + 1);
             std::uint8_t* row = pixels + y * stride;
             unfilterRow(*source, source + 1, row, y == first ? blankRow.data() : row - stride, stride);
             if (y > first) finishRow(reinterpret_cast<Rgba*>(row - stride), static_cast<int>(y - 1), band);
@@ -284,28 +374,11 @@ bool decodeRgbaBands(const PngLayout& layout, int count, Threads threads, PixelB
         for (int band = count - 1; band >= 0; --band) finishBand(band);
         return true;
     }
-    std::latch inflated(count);
-    const auto decodeBands = [&](int from, int to) {
-        for (int band = from; band < to; ++band) {
-            inflateBand(band);
-            inflated.count_down();
-        }
-        inflated.wait();
-        if (!failed) {
-            for (int band = from; band < to; ++band) finishBand(band);
-        }
-    };
-    std::vector<std::jthread> helpers;
-    helpers.reserve(count);
-    // Bands from the last up take a thread each while there are threads; this one decodes the rest.
-    int own = count;
-    try {
-        for (; own > 1; --own) helpers.emplace_back(decodeBands, own - 1, own);
-    } catch (const std::system_error&) {
-    }
-    decodeBands(0, own);
-    helpers.clear();
-    return !failed;
+    BandCrew& crew = BandCrew::shared();
+    crew.runAll(count, inflateBand);
+    if (failed) return false;
+    crew.runAll(count, finishBand);
+    return true;
 }
 
 /// Any other PNG goes through libspng, which keeps its complaints off standard error.
