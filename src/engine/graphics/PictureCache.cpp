@@ -39,7 +39,8 @@ struct Queue {
 
 }  // namespace
 
-/// Threads that decode pictures, each file on one of them, in the order they were asked for.
+/// Threads that decode pictures, each file taken by one of them in the order they were asked for; a large picture's
+/// bands are shared with the decoder's crew.
 class PictureCache::Workers {
 public:
     Workers() {
