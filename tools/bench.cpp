@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 #include "Yardstick.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/graphics/PictureCache.hpp"
 #include "engine/graphics/PictureDecoder.hpp"
 #include "engine/graphics/Renderer.hpp"
@@ -126,6 +128,23 @@ double frameTime(int runs = 31) {
     });
 }
 
+/// The same, but each frame begun a sixtieth of a second after the one before, as the game draws them: by then the
+/// software renderer's threads have gone to sleep, as they have when a build ends.
+double frameTimeAtPace(int runs = 31) {
+    std::vector<double> times(runs);
+    auto next = std::chrono::steady_clock::now();
+    for (double& time : times) {
+        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(kFrameTime);
+        std::this_thread::sleep_until(next);
+        time = millisecondsOf([] {
+            display().advance(0s);
+            display().draw();
+        });
+    }
+    std::ranges::sort(times);
+    return times[runs / 2];
+}
+
 void measureMemory() {
     const double bare = megabytes("VmRSS:");
     Driver game;
@@ -181,12 +200,16 @@ void measureFramesAndBuilds() {
 }
 
 /// Each level in a game of its own that has only shown the splash, as a test or a replay opens it. A first
-/// frame happens once a game, so each figure is the median of a few games.
+/// frame happens once a game, so each figure is the median of a few games. It is set against the frames after it
+/// at the game's pace, and, for reference, against frames drawn back to back.
 void measureFirstFrames() {
     constexpr int kGames = 3;
-    fmt::print("\nThe first frame of a level, against its later ones (the median of {} games)\n", kGames);
+    fmt::print(
+        "\nThe first frame of a level, against its later ones at the game's pace, and back to back (the median "
+        "of {} games)\n",
+        kGames);
     for (int level = 1; level <= kLevelCount; ++level) {
-        std::vector<double> firsts, laters;
+        std::vector<double> firsts, paced, backToBack;
         for (int run = 0; run < kGames; ++run) {
             Driver game;
             game.wait(2s);
@@ -195,14 +218,15 @@ void measureFirstFrames() {
                 display().advance(0s);
                 display().draw();
             }));
-            laters.push_back(frameTime());
+            paced.push_back(frameTimeAtPace());
+            backToBack.push_back(frameTime());
         }
-        std::ranges::sort(firsts);
-        std::ranges::sort(laters);
+        for (auto* times : {&firsts, &paced, &backToBack}) std::ranges::sort(*times);
         const double first = firsts[kGames / 2];
-        const double later = laters[kGames / 2];
-        fmt::print("  level {:<40} {:8.2f} ms {:7.2f} L   {:.2f} times (at most 1.5){}\n", level, first, first / unitL,
-                   first / later, first > 1.5 * later ? "  OVER" : "");
+        const double later = paced[kGames / 2];
+        fmt::print("  level {:<2} {:8.2f} ms {:5.2f} L   {:.2f} times (at most 1.5){}   back to back {:.2f} times\n",
+                   level, first, first / unitL, first / later, first > 1.5 * later ? "  OVER" : "",
+                   first / backToBack[kGames / 2]);
     }
 }
 
