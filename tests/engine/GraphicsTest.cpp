@@ -301,6 +301,49 @@ TEST_F(GraphicsTest, AStretchedPictureHidesWhatLiesUnderItsSolidPartsAlone) {
               (std::array{0.f, 0.f, 512.f, 384.f}));
 }
 
+TEST_F(GraphicsTest, ABlendedPartIsDrawnOnlyAsFarAsItsPictureShows) {
+    // Clear but for a dot in a corner of a coverage cell and a stripe along the right-hand edge.
+    Image dotted(256, 256);
+    for (int y = 96; y < 100; ++y) std::fill_n(&dotted.at(44, y), 4, Rgba{200, 0, 0, 255});
+    for (int y = 0; y < 256; ++y) dotted.at(255, y) = Rgba{0, 0, 120, 120};
+    const auto texture = Texture::fromImage(dotted, true);
+    const std::vector<Quad> quads{
+        {placement({0, 0}, 0, {256, 256}), {0, 256}, {256, 0}, {texture}, {}, {0, 0, 256, 256}}};
+    Rect dot;
+    for (const Piece& piece : visiblePieces(quads, 256, 256)) {
+        if (piece.area.x < 128) dot = dot.united(piece.area);
+    }
+    // The dot's cell, texels 32 to 48 across and 96 to 112 down, and as far again as a mipmap's filtering reaches.
+    EXPECT_EQ((std::array{dot.x, dot.y, dot.width, dot.height}), (std::array{29.f, 141.f, 22.f, 22.f}))
+        << "not the whole cell of 32 pixels";
+    // Beyond its edge a texture repeats its outermost texels: here the stripe, over the right half of the quad.
+    const std::vector<Quad> beyond{
+        {placement({0, 0}, 0, {256, 256}), {0, 512}, {512, 0}, {texture}, {}, {0, 0, 256, 256}}};
+    Rect stripe;
+    for (const Piece& piece : visiblePieces(beyond, 256, 256)) {
+        if (piece.area.right() > 64) stripe = stripe.united(piece.area);
+    }
+    EXPECT_EQ((std::array{stripe.x, stripe.right()}), (std::array{117.f, 256.f}));
+
+    // Whatever the scale, a mirror or a mipmap, it looks as it does drawn whole.
+    layer->add(block(kGreen, {0, 0, 1024, 768}));
+    Picture* picture = layer->add(std::make_shared<Picture>(texture));
+    for (const Size& scale : {Size(1), Size(2.5f, 1.75f), Size(-1.5f, 1), Size(1, -3), Size(0.3f), Size(0.6f, 0.45f)}) {
+        picture->setScale(scale);
+        picture->setPosition({400.3f, 350.6f});
+        const Image trimmed = game.shot();
+        texture->coverage().fill(Coverage::Mixed);
+        const Image whole = game.shot();
+        texture->coverage().measure(dotted.pixels.data(), {0, 0, 256, 256});
+        int worst = 0;
+        for (std::size_t pixel = 0; pixel < whole.pixels.size(); ++pixel) {
+            for (const auto channel : {&Rgba::r, &Rgba::g, &Rgba::b})
+                worst = std::max(worst, std::abs(trimmed.pixels[pixel].*channel - whole.pixels[pixel].*channel));
+        }
+        EXPECT_LE(worst, 1) << scale.x << " x " << scale.y;
+    }
+}
+
 TEST_F(GraphicsTest, TheWindowIsClearedWhereverWhatIsDrawnLeavesAGap) {
     Node* whole = layer->add(block(kRed, {0, 0, 1024, 768}));
     EXPECT_EQ(windowPixel({512, 740}), kRed);

@@ -57,11 +57,22 @@ Coverage::Kind Coverage::of(Span columnSpan, Span rowSpan) const {
 }
 
 Rect Coverage::bounds() const {
-    Rect box;
-    forEachCell(Rect::between({0, 0}, {width, height}), [&](int column, int row, int index) {
-        if (cells[index] != Clear) box = box.united(cellArea(column, row));
-    });
-    return box;
+    return bounds({0, columns - 1}, {0, rows - 1});
+}
+
+Rect Coverage::bounds(Span columnSpan, Span rowSpan) const {
+    Span across{columnSpan.last + 1, columnSpan.first - 1};
+    Span up{rowSpan.last + 1, rowSpan.first - 1};
+    for (int row = rowSpan.first; row <= rowSpan.last; ++row) {
+        const std::uint8_t* cell = cells.data() + static_cast<std::size_t>(row) * columns;
+        for (int column = columnSpan.first; column <= columnSpan.last; ++column) {
+            if (cell[column] == Clear) continue;
+            across = {std::min(across.first, column), std::max(across.last, column)};
+            up = {std::min(up.first, row), std::max(up.last, row)};
+        }
+    }
+    if (across.first > across.last) return {};
+    return cellArea(across.first, up.first).united(cellArea(across.last, up.last));
 }
 
 void Coverage::fill(Kind kind) {

@@ -33,6 +33,8 @@ public:
     Span rowsUnder(const Rect& area) const;
     /// The box round everything that is not clear.
     Rect bounds() const;
+    /// The same within the cells that `columnsUnder` and `rowsUnder` gave; it has no area where all are clear.
+    Rect bounds(Span columnSpan, Span rowSpan) const;
 
     void fill(Kind kind);
     /// Looks at the texture's pixels in `area` afresh.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "engine/graphics/Texture.hpp"
 
@@ -136,8 +137,47 @@ private:
                 run = fill;
             }
         }
+        if (clearChangesNothing) {
+            const auto ours = pieces.begin() + static_cast<std::ptrdiff_t>(firstPiece);
+            for (auto piece = ours; piece != pieces.end(); ++piece) {
+                if (!piece->solid) trim(*piece);
+            }
+            pieces.erase(std::remove_if(ours, pieces.end(), [](const Piece& piece) { return !piece.area.hasArea(); }),
+                         pieces.end());
+        }
         std::stable_partition(pieces.begin() + static_cast<std::ptrdiff_t>(firstPiece), pieces.end(),
                               [](const Piece& piece) { return piece.solid; });
+    }
+
+    /// Keeps a blended run to where its texture is not clear, which is often well inside its cells.
+    static void trim(Piece& piece) {
+        const Quad& quad = *piece.quad;
+        const Texture& texture = *quad.paint.texture;
+        const Point from = quad.texelAt(piece.area.origin());
+        const Point to = quad.texelAt(piece.area.origin() + piece.area.size());
+        // Filtering reaches half a texel; from a smaller mipmap, whose texels each take in several, further.
+        const Point perPixel = glm::abs(to - from) / piece.area.size();
+        const Point reach = texture.hasMipmaps() ? 0.5f + 2.5f * glm::max(perPixel, 1.f) : Point(0.5f);
+        const Rect texels = Rect::between(glm::min(from, to) - reach, glm::max(from, to) + reach);
+        const Coverage& coverage = texture.coverage();
+        const Rect shown = coverage.bounds(coverage.columnsUnder(texels), coverage.rowsUnder(texels));
+        if (!shown.hasArea()) {
+            piece.area = {};
+            return;
+        }
+        // Beyond its edges a texture repeats its outermost texels, so at an edge it shows as far as it is drawn.
+        const Point far(1e6f);
+        const Point end(texture.width(), texture.height());
+        const Point first = glm::mix(shown.origin() - reach, -far, glm::lessThanEqual(shown.origin(), Point(0)));
+        const Point last = glm::mix(shown.origin() + shown.size() + reach, end + far,
+                                    glm::greaterThanEqual(shown.origin() + shown.size(), end));
+        const auto pixelAt = [&](Point texel) {
+            return Point(quad.place[2]) +
+                   (texel - quad.texelLow) / (quad.texelHigh - quad.texelLow) * Point(quad.place[0].x, quad.place[1].y);
+        };
+        const Point low = pixelAt(first);
+        const Point high = pixelAt(last);
+        piece.area = Rect::between(glm::floor(glm::min(low, high)), glm::ceil(glm::max(low, high))).overlap(piece.area);
     }
 
     /// Adds a run of cells, joining it to the same run of the row below.
