@@ -221,7 +221,8 @@ void MarryMePopup::TakePhotoForParent() {
     if (auto* proposal = dynamic_cast<Phase10*>(parent())) {
         proposal->dimBackdrop->setOpacity(OpacityState::kGone);
         proposal->cardThumb->setOpacity(OpacityState::kLive);
-        PictureSnapshot::show(*proposal->cardThumb, kCardFile, true);
+        // The thumbnail shows the card at a fraction of its size.
+        PictureSnapshot::show(*proposal->cardThumb, kCardFile, /*withMipmaps=*/true);
         proposal->Change();
     }
 }
