@@ -171,12 +171,8 @@ private:
         const Point first = glm::mix(shown.origin() - reach, -far, glm::lessThanEqual(shown.origin(), Point(0)));
         const Point last = glm::mix(shown.origin() + shown.size() + reach, end + far,
                                     glm::greaterThanEqual(shown.origin() + shown.size(), end));
-        const auto pixelAt = [&](Point texel) {
-            return Point(quad.place[2]) +
-                   (texel - quad.texelLow) / (quad.texelHigh - quad.texelLow) * Point(quad.place[0].x, quad.place[1].y);
-        };
-        const Point low = pixelAt(first);
-        const Point high = pixelAt(last);
+        const Point low = quad.pixelAt(first);
+        const Point high = quad.pixelAt(last);
         piece.area = Rect::between(glm::floor(glm::min(low, high)), glm::ceil(glm::max(low, high))).overlap(piece.area);
     }
 

@@ -34,6 +34,8 @@ struct Quad {
     Point texelAt(Point pixel) const {
         return texelLow + (texelHigh - texelLow) * (pixel - Point(place[2])) / Point(place[0].x, place[1].y);
     }
+    /// The pixel over a texel: the other way round from `texelAt`.
+    Point pixelAt(Point texel) const { return transformed(place, (texel - texelLow) / (texelHigh - texelLow)); }
     /// Whether every pixel lies exactly on a texel, so that there is nothing to filter.
     bool isTexelForPixel() const {
         const auto isOnTexel = [this](Point pixel) {

@@ -144,11 +144,8 @@ void noteDrawn(Coverage& coverage, const Piece& piece) {
 Rect stencilReach(const Quad& quad) {
     if (!quad.isUpright()) return quad.reach;
     const Rect texels = quad.paint.texture->coverage().bounds();
-    const auto pixelAt = [&](Point texel) {
-        return transformed(quad.place, (texel - quad.texelLow) / (quad.texelHigh - quad.texelLow));
-    };
-    const Point from = pixelAt(texels.origin() - 1.f);
-    const Point to = pixelAt(texels.origin() + texels.size() + 1.f);
+    const Point from = quad.pixelAt(texels.origin() - 1.f);
+    const Point to = quad.pixelAt(texels.origin() + texels.size() + 1.f);
     return Rect::between(glm::min(from, to), glm::max(from, to)).overlap(quad.reach);
 }
 
