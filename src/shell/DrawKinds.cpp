@@ -36,6 +36,7 @@ constexpr DrawKind kKinds[] = {
     {K::Plain, false, blend::kNormal, S::Draw, false, false, false, K::Canvas, false, false},
     {K::Plain, false, blend::kNormal, S::Draw, false, false, false, K::Canvas, true, false},
     {K::Plain, false, blend::kNormal, S::Draw, false, true, false, K::Canvas, false, false},
+    {K::Plain, false, blend::kNormal, S::Draw, false, true, false, K::Canvas, false, true},
     {K::Plain, false, blend::kNormal, S::Draw, false, true, false, K::Canvas, true, false},
     {K::Plain, true, blend::kCutOut, S::Draw, false, false, false, K::Canvas, false, false},
     {K::Plain, true, blend::kCutOut, S::Draw, false, true, false, K::Canvas, false, false},

@@ -15,6 +15,16 @@ namespace {
 
 using GraphicsTest = StageTest;
 
+/// The greatest difference in a channel between two pictures of the same size.
+int worstDifference(const Image& one, const Image& other) {
+    int worst = 0;
+    for (std::size_t pixel = 0; pixel < one.pixels.size(); ++pixel) {
+        for (const auto channel : {&Rgba::r, &Rgba::g, &Rgba::b})
+            worst = std::max(worst, std::abs(one.pixels[pixel].*channel - other.pixels[pixel].*channel));
+    }
+    return worst;
+}
+
 TEST_F(GraphicsTest, BlendPairsApplyToAllFourChannels) {
     struct Case {
         Blend pair;
@@ -335,13 +345,53 @@ TEST_F(GraphicsTest, ABlendedPartIsDrawnOnlyAsFarAsItsPictureShows) {
         texture->coverage().fill(Coverage::Mixed);
         const Image whole = game.shot();
         texture->coverage().measure(dotted.pixels.data(), {0, 0, 256, 256});
-        int worst = 0;
-        for (std::size_t pixel = 0; pixel < whole.pixels.size(); ++pixel) {
-            for (const auto channel : {&Rgba::r, &Rgba::g, &Rgba::b})
-                worst = std::max(worst, std::abs(trimmed.pixels[pixel].*channel - whole.pixels[pixel].*channel));
-        }
-        EXPECT_LE(worst, 1) << scale.x << " x " << scale.y;
+        EXPECT_LE(worstDifference(trimmed, whole), 1) << scale.x << " x " << scale.y;
     }
+}
+
+TEST_F(GraphicsTest, AStillPictureDrawnFromItsCopyLooksAsItDoesFilteredAndFollowsItsChanges) {
+    // Stretched by an odd amount, off whole pixels, with a soft, half-clear edge over a backdrop.
+    Image stripes(300, 200);
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            const auto alpha = static_cast<std::uint8_t>(y < 20 ? y * 12 : 255);
+            stripes.at(x, y) = Rgba{static_cast<std::uint8_t>((x * 37) % 256), static_cast<std::uint8_t>(y), 90, alpha};
+        }
+    }
+    layer->add(block(kBlue, {0, 0, 1024, 768}));
+    const auto texture = Texture::fromImage(stripes);
+    Picture* picture = layer->add(std::make_shared<Picture>(texture));
+    picture->setScale({1.37f, 1.81f});
+    picture->setPosition({400.3f, 350.6f});
+    const Image filtered = game.shot();
+    game.shot();
+    EXPECT_LE(worstDifference(game.shot(), filtered), 1) << "still, and drawn from its copy";
+
+    picture->setPosition({420.7f, 330.2f});
+    const Image moved = game.shot();
+    EXPECT_GT(worstDifference(moved, filtered), 100);
+    // The copy is made in a frame that lets only one pixel of the window through.
+    game.drawEveryFrame();
+    game.frame();
+    game.frame();
+    EXPECT_LE(worstDifference(game.shot(), moved), 1) << "still again where it went";
+
+    // New pixels in the same texture, as a picture that is painted into has.
+    std::ranges::fill(stripes.pixels, Rgba{255, 255, 0, 255});
+    texture->initWithData(stripes.pixels.data(), PixelFormat::RGBA8888, 300, 200, {300, 200});
+    EXPECT_EQ(windowPixel({420.7f, 330.2f}), (Rgba{255, 255, 0, 255})) << "not the copy of what it was";
+    game.shot();
+    EXPECT_EQ(windowPixel({420.7f, 330.2f}), (Rgba{255, 255, 0, 255}));
+
+    // A canvas shown large, still, and then painted.
+    picture->removeFromParent();
+    OffscreenCanvas* canvas = layer->add(std::make_shared<OffscreenCanvas>(Size(400, 300)));
+    canvas->setPosition({500, 400});
+    canvas->paint(*block(kRed, {0, 0, 400, 300}));
+    game.shot();
+    EXPECT_EQ(windowPixel({500, 400}), kRed);
+    canvas->paint(*block(kGreen, {150, 100, 100, 100}));
+    EXPECT_EQ(windowPixel({500, 400}), kGreen);
 }
 
 TEST_F(GraphicsTest, TheWindowIsClearedWhereverWhatIsDrawnLeavesAGap) {

@@ -171,6 +171,14 @@ bool isSameArea(const Rect& one, const Rect& other) {
     return one.x == other.x && one.y == other.y && one.width == other.width && one.height == other.height;
 }
 
+/// Whether a quad is worth copying once it stays still: drawn filtered and plain over an eighth of the window or
+/// more, and unclipped.
+bool mayBeCopied(const Quad& quad, const Rect& window) {
+    return quad.filtered && quad.isUpright() && quad.stencil == StencilUse{} &&
+           shaderFor(quad.paint, quad.stencil) == DrawKind::Plain &&
+           quad.reach.width * quad.reach.height * 8 >= window.width * window.height;
+}
+
 /// What a veil adds to each pixel, premultiplied and between 0 and 1.
 glm::vec4 veilColour(const Quad& quad) {
     const Rgba texel = *quad.paint.texture->flatColour();
@@ -195,6 +203,10 @@ void Renderer::clear(Rgba colour) {
     // Nothing reads the window's pixels but through the queue, so its clear can wait to see what covers it.
     if (!texture) {
         pendingClear = colour;
+        // A frame begins: what was not drawn in the last one is no longer still.
+        ++frames;
+        stillCopies.remove_if(
+            [&](const StillCopy& copy) { return copy.lastSeen < frames - 1 || copy.source.expired(); });
         return;
     }
     beginDrawing();
@@ -210,6 +222,7 @@ void Renderer::beginDrawing() {
     // window's drawing takes the slot over instead of stopping half-way to wait for the canvas.
     if (target->texture() || canvasDrawnSinceWindow) glFinish();
     canvasDrawnSinceWindow = target->texture() != nullptr;
+    if (target->texture()) target->texture()->noteChanged();
     target->bind();
 }
 
@@ -280,6 +293,7 @@ void Renderer::flush() {
     bool covered = false;
     std::vector<Piece> pieces = visiblePieces(queue, target->width(), target->height(), &covered);
     mergeVeils(pieces);
+    if (!target->texture()) useStillCopies(pieces);
     beginDrawing();
     if (clearColour && !covered) clearNow(*clearColour);
     if (std::ranges::any_of(queue, [](const Quad& quad) { return quad.stencil != StencilUse{}; })) {
@@ -344,6 +358,76 @@ Image Renderer::read(const RenderTarget& source) {
 void Renderer::measure(RenderTarget& canvas) {
     flush();
     canvas.measure();
+}
+
+void Renderer::useStillCopies(std::vector<Piece>& pieces) {
+    // A quad's pieces come one after another.
+    const Quad* quad = nullptr;
+    const Quad* standIn = nullptr;
+    for (Piece& piece : pieces) {
+        if (piece.quad != quad) {
+            quad = piece.quad;
+            StillCopy* copy = mayBeCopied(*quad, target->bounds()) ? &stillCopyOf(*quad) : nullptr;
+            standIn = copy && copy->standIn ? &*copy->standIn : nullptr;
+        }
+        if (standIn) piece.quad = standIn;
+    }
+}
+
+Renderer::StillCopy& Renderer::stillCopyOf(const Quad& quad) {
+    const Texture& source = *quad.paint.texture;
+    const auto copy = std::ranges::find_if(stillCopies, [&](const StillCopy& candidate) {
+        return candidate.source.lock().get() == &source && candidate.place == quad.place &&
+               candidate.texelLow == quad.texelLow && candidate.texelHigh == quad.texelHigh &&
+               isSameArea(candidate.reach, quad.reach);
+    });
+    if (copy == stillCopies.end()) {
+        return stillCopies.emplace_back(StillCopy{quad.paint.texture, source.changes(), quad.place, quad.texelLow,
+                                                  quad.texelHigh, quad.reach, nullptr, std::nullopt, frames, frames});
+    }
+    if (copy->sourceChanges != source.changes()) {
+        copy->sourceChanges = source.changes();
+        copy->standIn.reset();
+        copy->since = frames;
+    } else if (!copy->standIn && copy->since < frames) {
+        makeCopy(*copy, quad);
+    }
+    copy->lastSeen = frames;
+    return *copy;
+}
+
+void Renderer::makeCopy(StillCopy& copy, const Quad& quad) {
+    // Whole pixels, so that the copy's texels lie on them.
+    const Point origin = glm::floor(quad.reach.origin());
+    const Point end = glm::ceil(quad.reach.origin() + quad.reach.size());
+    // A side of a power of two would make the copy's drawing a kind of its own, to be prepared as well; a texel
+    // more keeps it to the kinds that other pictures' drawing takes.
+    const auto side = [](float extent) {
+        const int texels = static_cast<int>(extent);
+        return isPowerOfTwo(texels) ? texels + 1 : texels;
+    };
+    if (!copy.pixels) copy.pixels = RenderTarget::offscreen(side(end.x - origin.x), side(end.y - origin.y));
+    // Drawn unblended as the quad would be, moved by whole pixels, over the whole copy: beyond the quad's edges
+    // as well, so that every pixel that the quad covers has its value whichever way its edge rounds.
+    Quad shifted = quad;
+    shifted.place[2] -= glm::vec3(origin, 0);
+    shifted.reach = copy.pixels->bounds();
+    const auto window = std::exchange(target, copy.pixels);
+    beginDrawing();
+    // The copy holds the whole quad, whatever part of the window a caller lets through.
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    const Piece whole{&shifted, shifted.reach, true};
+    addVertices(whole);
+    drawBatch(whole);
+    if (scissored) glEnable(GL_SCISSOR_TEST);
+    target = window;
+
+    Quad& standIn = copy.standIn.emplace(quad);
+    standIn.paint.texture = copy.pixels->texture();
+    standIn.texelLow = Point(quad.place[2]) - origin;
+    standIn.texelHigh = standIn.texelLow + Point(quad.place[0].x, quad.place[1].y);
+    standIn.filtered = !standIn.isTexelForPixel();
 }
 
 void Renderer::addVertices(const Piece& piece) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <list>
 #include <memory>
 #include <optional>
 #include <set>
@@ -69,6 +70,27 @@ private:
     /// Where a veil lies right over another, as a popup's over its screen's, draws one veil of their sum.
     void mergeVeils(std::vector<Piece>& pieces);
 
+    /// A large picture that stays where it is from one frame to the next, drawn once, filtered, into a canvas of
+    /// the window's pixels that it covers. The copy then stands in for it, drawn texel for pixel: a software
+    /// renderer spends more of a pixel's time filtering than on anything else.
+    struct StillCopy {
+        std::weak_ptr<Texture> source;
+        unsigned sourceChanges;
+        Transform place;
+        Point texelLow, texelHigh;
+        Rect reach;
+        std::shared_ptr<RenderTarget> pixels;
+        /// Drawn in the picture's stead once `pixels` holds it.
+        std::optional<Quad> standIn;
+        /// The frames in which the picture was first seen as it is, and last seen.
+        int since, lastSeen;
+    };
+    /// Has the window's pieces of still pictures drawn from their copies, making the copies of those that have
+    /// stayed for a frame.
+    void useStillCopies(std::vector<Piece>& pieces);
+    StillCopy& stillCopyOf(const Quad& quad);
+    void makeCopy(StillCopy& copy, const Quad& quad);
+
     std::shared_ptr<RenderTarget> target;
     std::shared_ptr<Texture> white;
     std::vector<Quad> queue;
@@ -81,6 +103,9 @@ private:
     /// The pixels that the open clips leave.
     Rect limit;
     std::set<DrawKind> prepared, unprepared;
+    std::list<StillCopy> stillCopies;
+    /// The window's frames so far.
+    int frames = 0;
 };
 
 Renderer& renderer();

@@ -147,6 +147,7 @@ void Texture::receivePixels() const {
 }
 
 void Texture::upload(const void* pixels, int width, int height) const {
+    ++changeCount;
     const Layout layout = layoutOf(storedFormat);
     glBindTexture(GL_TEXTURE_2D, glName);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -199,6 +200,7 @@ void Texture::makeMipmapsFrom(std::optional<Image> level) {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     mipmapped = extensions && std::strstr(extensions, "GL_OES_texture_npot");
     if (!mipmapped) return;
+    ++changeCount;
     if (!level && storedFormat == PixelFormat::RGBA8888) level = readLevelZero();
     glBindTexture(GL_TEXTURE_2D, glName);
     if (!level) {
@@ -236,6 +238,7 @@ std::optional<Image> Texture::readLevelZero() const {
 
 void Texture::uploadRows(const void* pixels, int first, int count) {
     renderer().finishWith(*this);
+    ++changeCount;
     const Layout layout = layoutOf(storedFormat);
     glBindTexture(GL_TEXTURE_2D, glName);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

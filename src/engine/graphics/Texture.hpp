@@ -64,6 +64,9 @@ public:
     /// The part of the pixels that is in use.
     Size size() const { return content; }
     bool isPremultiplied() const { return premultipliedAlpha; }
+    /// Goes up whenever the pixels may have changed: uploaded, given mipmaps, or drawn into.
+    unsigned changes() const { return changeCount; }
+    void noteChanged() { ++changeCount; }
     /// For an image of one colour throughout: that colour, premultiplied.
     const std::optional<Rgba>& flatColour() const {
         settle();
@@ -104,6 +107,7 @@ private:
     bool premultipliedAlpha = false;
     bool mipmapped = false;
     mutable std::optional<Rgba> flat;
+    mutable unsigned changeCount = 0;
     mutable Coverage cover{1, 1, Coverage::Clear};
 };
 
